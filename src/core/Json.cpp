@@ -1,0 +1,88 @@
+#include "core/Json.h"
+
+#include <cmath>
+
+namespace mahjong {
+namespace {
+
+/// Copying and writing a value recurse, so depth has to be bounded when it is read.
+constexpr int MostDepth = 128;
+
+bool IsTooDeep(std::string_view text)
+{
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size() && depth <= MostDepth; ++i) {
+        const char c = text[i];
+        if (c == '"')
+            inString = !inString;
+        else if (inString)
+            i += c == '\\';
+        else
+            depth += (c == '[' || c == '{') - (c == ']' || c == '}');
+    }
+    return depth > MostDepth;
+}
+
+} // namespace
+
+Json ParseJson(std::string_view text)
+{
+    if (IsTooDeep(text))
+        throw JsonError("nested too deeply");
+    try {
+        return Json::parse(text);
+    } catch (const Json::exception& error) {
+        // The library's own tag means nothing to a reader, and the text it quotes may hold a secret.
+        const std::string_view message = error.what();
+        const std::string_view reason = message.substr(message.find("] ") + 2);
+        throw JsonError(std::string(reason.substr(0, reason.find("; last read"))));
+    }
+}
+
+std::optional<Json> TryParseJson(std::string_view text)
+{
+    if (IsTooDeep(text))
+        return std::nullopt;
+    Json json = Json::parse(text, nullptr, false);
+    if (json.is_discarded())
+        return std::nullopt;
+    return std::optional<Json>(std::in_place, std::move(json));
+}
+
+std::string ToJsonText(const Json& json, int indent)
+{
+    return json.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+void to_json(Json& json, const DateTime& record)
+{
+    json = record.ToIso();
+}
+
+void from_json(const Json& json, DateTime& record)
+{
+    const auto parsed = json.is_string() ? DateTime::Parse(json.get_ref<const std::string&>()) : std::nullopt;
+    detail::RequireKind(parsed.has_value(), "a date-time");
+    record = *parsed;
+}
+
+std::int64_t detail::ReadInteger(const Json& json)
+{
+    RequireKind(json.is_number(), "a number");
+    if (json.is_number_float()) {
+        const double number = json.get<double>();
+        RequireKind(std::abs(number) < 0x1p63 && number == std::trunc(number), "a whole number");
+    } else if (json.is_number_unsigned()) {
+        RequireKind(std::in_range<std::int64_t>(json.get<std::uint64_t>()), "a smaller number");
+    }
+    return json.get<std::int64_t>();
+}
+
+void detail::RequireKind(bool isRight, const char* kind)
+{
+    if (!isRight)
+        throw JsonError(std::string("expected ") + kind);
+}
+
+} // namespace mahjong

@@ -1,0 +1,133 @@
+#include "core/Callback.h"
+#include "core/DateTime.h"
+#include "core/Files.h"
+#include "core/Format.h"
+#include "core/Json.h"
+#include "core/Math.h"
+#include "core/Strings.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace mahjong {
+namespace {
+
+struct Counter : Tracked {
+    void Add(int amount) { total += amount; }
+    void Subtract(int amount) { total -= amount; }
+    int total = 0;
+};
+
+TEST(Ref, TurnsEmptyWithItsObject)
+{
+    auto counter = std::make_unique<Counter>();
+    const Ref<Counter> ref = *counter;
+    const Ref<Tracked> base = ref;
+    EXPECT_EQ(base.As<Counter>(), ref);
+
+    counter.reset();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(base);
+    EXPECT_THROW(ref->Add(1), DeadReference);
+}
+
+TEST(Callback, IsEqualByObjectAndMethodAndSilentOnceOrphaned)
+{
+    Counter other;
+    auto counter = std::make_unique<Counter>();
+    const Callback<int> add = Bind(counter.get(), &Counter::Add);
+    EXPECT_TRUE(add == Bind(counter.get(), &Counter::Add));
+    EXPECT_FALSE(add == Bind(counter.get(), &Counter::Subtract));
+    EXPECT_FALSE(add == Bind(&other, &Counter::Add));
+
+    const Action lambda = Bind(counter.get(), [&other] { other.Add(1); });
+    lambda();
+    counter.reset();
+    lambda();
+    add(1);
+    EXPECT_EQ(other.total, 1);
+}
+
+TEST(Multicast, RaisesOverTheListItStartedWith)
+{
+    Counter counter;
+    Multicast<int> event;
+    event.Add([&](int) { event.Remove(Bind(&counter, &Counter::Add)); });
+    event.Add(Bind(&counter, &Counter::Add));
+    event.Add(Bind(&counter, &Counter::Add));
+    for (const int expected : {2, 3, 3}) {
+        event.Raise(1);
+        EXPECT_EQ(counter.total, expected);
+    }
+}
+
+TEST(Format, FillsWhatItCanAndKeepsTheRest)
+{
+    EXPECT_EQ(Format("{1}:{0:D2} {0:D2}", 7, "a"), "a:07 07");
+    EXPECT_EQ(Format("{0:F2}% {1} {2:D3}", 99.456f, 0.1f, -5), "99.46% 0.1 -005");
+    EXPECT_EQ(Format("{{0}} {1} {x} {0", 1), "{0} {1} {x} {0");
+}
+
+TEST(Strings, ReplacesWhatIsNotUtf8)
+{
+    EXPECT_EQ(EncodeUtf8(DecodeUtf8("aé中🀄")), "aé中🀄");
+    for (const char* broken : {"\x80", "\xe4\xb8", "\xe0\x80\x80", "\xed\xa0\x80", "\xf4\x90\x80\x80"})
+        EXPECT_EQ(DecodeUtf8(broken), std::u32string(1, ReplacementCharacter));
+}
+
+TEST(Color, ParsesHexAndRefusesTheRest)
+{
+    EXPECT_EQ(Color::Parse("#73FF64"), Color::Hex(0x73ff64));
+    EXPECT_EQ(Color::Parse("#f000"), Color::Hex(0xff0000, 0));
+    for (const char* bad : {"", "#", "#12", "#12345g", "73FF64", "#-1234567"})
+        EXPECT_FALSE(Color::Parse(bad)) << bad;
+}
+
+TEST(DateTime, ReadsBackWhatItWrites)
+{
+    for (const char* text : {"0001-01-01T00:00:00", "2024-02-29T23:59:50.25Z", "9999-12-31T23:59:59.9999999"})
+        EXPECT_EQ(DateTime::Parse(text)->ToIso(), text);
+    EXPECT_EQ(DateTime::Parse("Sun, 06 Nov 1994 08:49:37 GMT")->UnixSeconds(), 784111777);
+    EXPECT_EQ(DateTime::Parse("2024-01-01T08:00:00+08:00")->ToUniversalTime().UnixSeconds(), 1704067200);
+    EXPECT_EQ(DateTime(2026, 3, 1, 13, 5).ToString("ddd d MMMM 'yy' yy h:mm tt"), "Sun 1 March yy 26 1:05 PM");
+    for (const char* bad : {"", "2023-02-29", "2024-01-01 24:00", "2024-01-01x", "0000-01-01", "Sun, 06 Xyz 1994"})
+        EXPECT_FALSE(DateTime::Parse(bad)) << bad;
+}
+
+TEST(DateTime, ArithmeticStopsAtTheEndsOfTheCalendar)
+{
+    EXPECT_EQ(DateTime(2024, 1, 31).AddMonths(1), DateTime(2024, 2, 29));
+    EXPECT_EQ(DateTime::Min().AddDays(-1), DateTime::Min());
+    EXPECT_EQ(DateTime::FromUnixSeconds(INT64_MAX), DateTime::Max());
+}
+
+struct Sample {
+    int count = 3;
+    std::vector<int> days;
+    std::optional<DateTime> when;
+};
+MAHJONG_JSON_RECORD(Sample, count, days, when)
+
+TEST(Json, RecordsKeepTheirOrderAndRefuseWhatDoesNotFit)
+{
+    const auto read = [](std::string_view text) { return ToJsonText(ParseJson(text).get<Sample>()); };
+    EXPECT_EQ(read(R"({"days":[1,2],"extra":0})"), R"({"count":3,"days":[1,2],"when":null})");
+    for (const char* bad : {"", "null", R"({"count":4294967297})", R"({"count":1.5})", R"({"days":null})"})
+        EXPECT_ANY_THROW(read(bad)) << bad;
+    EXPECT_FALSE(TryParseJson(std::string(100000, '[') + std::string(100000, ']')));
+}
+
+TEST(Files, ACappedFileKeepsOneOlderGeneration)
+{
+    const TempFolder folder;
+    CappedFile file(folder / "logs/log", 10);
+    for (const char* line : {"first", "second", "third", "4"})
+        EXPECT_TRUE(file.AppendLine(line));
+    EXPECT_EQ(ReadFile(folder / "logs/log.1"), "second\n");
+    EXPECT_EQ(ReadFile(folder / "logs/log"), "third\n4\n");
+    EXPECT_FALSE(ReadFile(folder / "logs"));
+    EXPECT_TRUE(ReplaceFile(folder / "logs/log/below-a-file", "x"));
+}
+
+} // namespace
+} // namespace mahjong
