@@ -1,0 +1,18 @@
+/// Which faces a new board gets, before the deal decides where they go.
+#pragma once
+
+#include "rules/GameLevel.h"
+#include "rules/GameMode.h"
+
+#include <vector>
+
+namespace mahjong
+{
+
+class Random;
+
+/// One face per tile, in random order, each face an even number of times; larger layouts get more sets of four.
+/// An activity's target face comes `targetCount` times. Where that is odd, the deal adds its missing twin.
+std::vector<int> BuildFacePool(GameMode mode, const GameLevel& level, Random& random);
+
+} // namespace mahjong

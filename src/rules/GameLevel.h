@@ -1,0 +1,55 @@
+/// The level record: which tiles stand where and what winning takes. Faces are not in it; they are dealt at each start.
+#pragma once
+
+#include "core/JsonFwd.h"
+#include "rules/CardConstant.h"
+#include "rules/CardPosition.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mahjong
+{
+
+struct GameLevel
+{
+    // Values of targetType besides a face.
+    static constexpr int AutoTrigger = -2; ///< Won like All.
+    static constexpr int Flip = -1;        ///< Match targetCount tiles that started face down.
+    static constexpr int All = 0;          ///< Clear the board.
+
+    /// The most layers a playable level may have; shipped levels use up to six.
+    static constexpr int MaxGroupCount = 64;
+
+    int id = 0;
+    int groupCount = 0; ///< Number of layers.
+    CardPositions cardList;
+    int targetType = All;
+    int targetCount = 0;
+
+    bool IsAutoTriggerTarget() const { return targetType == AutoTrigger; }
+    bool IsFlipTarget() const { return targetType == Flip; }
+    bool IsAllTarget() const { return targetType == All; }
+    bool IsValueTarget() const { return IsValueTarget(targetType); }
+    static constexpr bool IsValueTarget(int value) { return value > 0 && value <= CardConstant::CardTypeSize; }
+
+    /// Whether taking this tile counts towards a flip or face target.
+    bool IsTargetCard(int face, CardType kind) const;
+
+    /// Whether a board can be built from it: it has tiles, each on one of its layers and in a place of its own.
+    bool IsPlayable() const;
+
+    /// Compact JSON, every entry of cardList with four numbers.
+    std::string ToJson() const;
+
+    /// Unknown keys are skipped and absent ones keep their defaults. Any other text gives no level.
+    static std::optional<GameLevel> Parse(std::string_view text);
+
+    bool operator==(const GameLevel&) const = default;
+};
+
+/// For records that embed a level. Reading throws on anything that is not a level record.
+MAHJONG_DECLARE_JSON(GameLevel);
+
+} // namespace mahjong

@@ -1,0 +1,38 @@
+#include "rules/Score.h"
+
+#include "rules/CardConstant.h"
+
+#include <algorithm>
+
+namespace mahjong
+{
+namespace
+{
+
+constexpr int LastSuitFace = 27; ///< Dots, bamboo and characters; winds and dragons follow.
+constexpr int ComboBonus = 7;
+
+int FaceWorth(int face)
+{
+    if (face < 1 || face > CardConstant::OrdinaryFaceCount)
+        return 18;
+    return face <= LastSuitFace ? 6 : 12;
+}
+
+} // namespace
+
+int PairScore(int face, int combo)
+{
+    return FaceWorth(face) * (combo < ComboThreshold ? 1 : combo + ComboBonus);
+}
+
+int MaxScoreFor(int cardCount)
+{
+    // One unbroken combo of pairs of middling worth: two plain pairs, then multipliers 10, 11, 12, ...
+    constexpr int MeanWorth = 9;
+    constexpr int FirstMultiplier = ComboThreshold + ComboBonus;
+    const int comboPairs = std::max((cardCount - 5) / 2, 0);
+    return MeanWorth * (2 + comboPairs * FirstMultiplier + comboPairs * (comboPairs - 1) / 2);
+}
+
+} // namespace mahjong

@@ -1,0 +1,53 @@
+#include "rules/FacePool.h"
+
+#include "support/Layouts.h"
+#include "core/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace mahjong
+{
+
+TEST(FacePool, SetsOfFourAndSpecialFacesFollowSizeAndLevel)
+{
+    const struct
+    {
+        int id, cards, fours, flowers, seasons;
+    } cases[] = {{100, 20, 0, 0, 0}, {100, 36, 2, 0, 0}, {100, 42, 4, 4, 4},   {4, 16, 1, 4, 0},
+                 {5, 36, 2, 4, 0},   {7, 36, 2, 0, 4},   {100, 144, 36, 4, 4}};
+    Random random(1);
+    for (const auto& [id, cards, fours, flowers, seasons] : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "level " << id << " with " << cards);
+        GameLevel level = test::Row(cards);
+        level.id = id;
+        auto counts = test::CountFaces(BuildFacePool(GameMode::Main, level, random));
+        EXPECT_EQ(std::ranges::count_if(counts, [](const auto& face) { return face.second == 4; }), fours);
+        EXPECT_EQ(std::ssize(counts), cards / 2 - fours);
+        EXPECT_EQ(counts[35], flowers);
+        EXPECT_EQ(counts[36], seasons);
+    }
+}
+
+TEST(FacePool, FitsAnyLayoutInPairsAndKeepsTheTarget)
+{
+    Random random(1);
+    for (int cards = 2; cards <= 300; cards += 2)
+    {
+        for (const int targetCount : {2, cards / 4 * 2, cards})
+        {
+            GameLevel level = test::Row(cards);
+            level.targetType = 7;
+            level.targetCount = targetCount;
+            const std::vector<int> pool = BuildFacePool(GameMode::Act, level, random);
+            ASSERT_EQ(std::ssize(pool), cards);
+            ASSERT_EQ(std::ranges::count(pool, 7), targetCount);
+            for (const auto& [face, count] : test::CountFaces(pool))
+                ASSERT_EQ(count % 2, 0) << "face " << face << " of " << cards;
+        }
+    }
+}
+
+} // namespace mahjong

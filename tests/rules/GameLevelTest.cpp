@@ -1,0 +1,48 @@
+#include "rules/GameLevel.h"
+
+#include <gtest/gtest.h>
+
+namespace mahjong
+{
+
+TEST(GameLevel, ReadsShortEntriesSkipsUnknownKeysAndWritesFieldsInOrder)
+{
+    const auto level = GameLevel::Parse(R"({"cardList":[[-1,2,0],[1,2,1,1]],"note":[{}],"groupCount":2,"id":7})");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->ToJson(),
+              R"({"id":7,"groupCount":2,"cardList":[[-1,2,0,0],[1,2,1,1]],"targetType":0,"targetCount":0})");
+    EXPECT_EQ(GameLevel::Parse(level->ToJson()), level);
+}
+
+TEST(GameLevel, GarbageGivesNoLevel)
+{
+    const std::string texts[] = {"",
+                                 "null",
+                                 "[]",
+                                 "{\"id\":",
+                                 "\xff\xfe",
+                                 R"({"id":"1"})",
+                                 R"({"id":1.5})",
+                                 R"({"id":4294967297})",
+                                 R"({"cardList":{}})",
+                                 R"({"cardList":[null]})",
+                                 R"({"cardList":[[0,0]]})",
+                                 R"({"cardList":[[2147483647,0,0]]})",
+                                 R"({"cardList":[[0,0,0,3]]})",
+                                 std::string(200'000, '['),
+                                 "{\"x\":" + std::string(200'000, '[') + std::string(200'000, ']') + ",\"id\":[]}"};
+    for (const std::string& text : texts)
+        EXPECT_FALSE(GameLevel::Parse(text)) << text.substr(0, 40);
+}
+
+TEST(GameLevel, IsPlayableOnlyWithEveryTileInItsOwnPlaceOnALayer)
+{
+    const auto playable = [](CardPositions cards) { return GameLevel{1, 2, std::move(cards)}.IsPlayable(); };
+    EXPECT_TRUE(playable({{0, 0, 0}, {0, 0, 1}}));
+    EXPECT_FALSE(playable({}));
+    EXPECT_FALSE(playable({{0, 0, 0}, {0, 0, 2}}));
+    EXPECT_FALSE(playable({{0, 0, 0}, {0, 0, -1}}));
+    EXPECT_FALSE(playable({{0, 0, 0}, {2, 0, 0}, {0, 0, 0, CardType::Flip}}));
+}
+
+} // namespace mahjong
