@@ -6,10 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
-namespace mahjong
-{
-namespace
-{
+namespace mahjong {
+namespace {
 
 void Deal144Tiles(benchmark::State& state)
 {
@@ -17,8 +15,7 @@ void Deal144Tiles(benchmark::State& state)
     level.cardList.resize(144);
     const DealOptions options{.trapCount = static_cast<int>(state.range(0))};
     Random random(1);
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         const std::vector<int> pool = BuildFacePool(GameMode::Main, level, random);
         benchmark::DoNotOptimize(DealFaces(pool, level.cardList, level.groupCount, random, options));
     }

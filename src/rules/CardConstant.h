@@ -6,8 +6,7 @@
 #include <array>
 #include <span>
 
-namespace mahjong::CardConstant
-{
+namespace mahjong::CardConstant {
 
 // Lengths are canvas units at board scale 1.
 inline constexpr float CardGroupOffsetX = -20; ///< Shift of a tile per layer.

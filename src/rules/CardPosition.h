@@ -3,18 +3,15 @@
 
 #include <vector>
 
-namespace mahjong
-{
+namespace mahjong {
 
-enum class CardType
-{
+enum class CardType {
     None = 0,
     Flip = 1,        ///< Shows its back until it is selected or hinted.
     AutoTrigger = 2, ///< Kept through undo, shuffle and saving, but plays like a plain tile.
 };
 
-struct CardPosition
-{
+struct CardPosition {
     int x = 0;     ///< Half tile widths to the right.
     int y = 0;     ///< Half tile heights upwards.
     int layer = 0; ///< 0 is the bottom.

@@ -8,10 +8,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace mahjong
-{
-namespace
-{
+namespace mahjong {
+namespace {
 
 using Indexes = std::vector<std::size_t>;
 
@@ -19,8 +17,7 @@ using Indexes = std::vector<std::size_t>;
 void PlaceFixedFaces(DealInProgress& deal, const FixedFaces& fixed)
 {
     Indexes places;
-    for (const CardPosition& point : fixed.points)
-    {
+    for (const CardPosition& point : fixed.points) {
         const auto found = std::ranges::find_if(deal.cards, [&](const auto& card) { return IsSamePlace(card, point); });
         if (found != deal.cards.end())
             places.push_back(static_cast<std::size_t>(found - deal.cards.begin()));
@@ -37,8 +34,7 @@ std::size_t GetTopShowCardIndex(Indexes& exposed, std::span<const CardPosition> 
     Indexes best;
     best.reserve(exposed.size());
     int bestLayer = 0;
-    for (const std::size_t index : exposed)
-    {
+    for (const std::size_t index : exposed) {
         const CardPosition& card = cards[index];
         if (card.layer < bestLayer || card.layer >= groupCount || (self && !isNearly(*self, card)))
             continue;
@@ -55,8 +51,7 @@ std::size_t GetTopShowCardIndex(Indexes& exposed, std::span<const CardPosition> 
 /// Deals pass after pass; false at a dead end.
 bool DealPairs(DealInProgress& deal, int groupCount, std::size_t pairsPerPass, Deal& result, Random& random)
 {
-    while (deal.undealt.PresentCount() > 0)
-    {
+    while (deal.undealt.PresentCount() > 0) {
         Indexes exposed = deal.undealt.FreeTiles();
         std::size_t pairs = exposed.size() / 2;
         if (exposed.size() < deal.undealt.PresentCount())
@@ -64,8 +59,7 @@ bool DealPairs(DealInProgress& deal, int groupCount, std::size_t pairsPerPass, D
         if (pairs == 0)
             return false;
 
-        for (; pairs > 0; --pairs)
-        {
+        for (; pairs > 0; --pairs) {
             if (deal.valueList.empty())
                 return false;
             const int face = deal.valueList.front();
@@ -119,8 +113,7 @@ std::optional<Deal> DealFaces(std::span<const int> pool, std::span<const CardPos
         return std::nullopt;
 
     const FreeTileTracker fullBoard(cardList, groupCount);
-    for (int restarts = 0; restarts <= options.maxRestarts; ++restarts)
-    {
+    for (int restarts = 0; restarts <= options.maxRestarts; ++restarts) {
         DealInProgress deal(pool, cardList, fullBoard);
         PlaceFixedFaces(deal, options.fixed);
         PlantTraps(deal, options.trapCount, random);

@@ -11,14 +11,12 @@
 #include <utility>
 #include <vector>
 
-namespace mahjong
-{
+namespace mahjong {
 
 class Random;
 
 /// A face that is put on given points, as far as the layout has them in pairs.
-struct FixedFaces
-{
+struct FixedFaces {
     int face = 0;
     std::span<const CardPosition> points;
 };
@@ -29,15 +27,13 @@ FixedFaces FixedFacesOf(int mainLevel);
 /// How many traps a new board gets: 0, 1 or 2.
 int TrapCount(GameMode mode, int level);
 
-struct DealOptions
-{
+struct DealOptions {
     FixedFaces fixed{};
     int trapCount = 0;
     int maxRestarts = 500; ///< A deal that leaves one free place starts over; some layouts always do.
 };
 
-struct Deal
-{
+struct Deal {
     std::vector<int> faces; ///< One per entry of the layout.
     /// The pairs in dealing order, as indexes into the layout, without fixed faces and traps.
     std::vector<std::pair<std::size_t, std::size_t>> order;

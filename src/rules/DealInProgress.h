@@ -7,11 +7,9 @@
 #include <span>
 #include <vector>
 
-namespace mahjong
-{
+namespace mahjong {
 
-struct DealInProgress
-{
+struct DealInProgress {
     DealInProgress(std::span<const int> pool, std::span<const CardPosition> cardList, FreeTileTracker tracker)
         : cards(cardList), undealt(std::move(tracker)), valueList(pool.begin(), pool.end()), valueGroup(cardList.size())
     {

@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <numeric>
 
-namespace mahjong
-{
-namespace
-{
+namespace mahjong {
+namespace {
 
 using namespace CardConstant;
 
@@ -55,8 +53,7 @@ void AddPairs(std::vector<int>& pool, std::vector<int> faces, std::size_t cardCo
 void DropSurplusPairs(std::vector<int>& pool, std::size_t cardCount, int target)
 {
     const std::size_t limit = cardCount + cardCount % 2;
-    for (std::size_t end = pool.size(); end >= 2 && pool.size() > limit; end -= 2)
-    {
+    for (std::size_t end = pool.size(); end >= 2 && pool.size() > limit; end -= 2) {
         const auto pairEnd = pool.begin() + static_cast<std::ptrdiff_t>(end);
         if (pairEnd[-1] != target)
             pool.erase(pairEnd - 2, pairEnd);
@@ -75,13 +72,11 @@ std::vector<int> BuildFacePool(GameMode mode, const GameLevel& level, Random& ra
 
     if (target != 0)
         pool.assign(std::min(static_cast<std::size_t>(std::max(level.targetCount, 0)), cardCount), target);
-    if (const int featured = FeaturedFace(level.id); mode == GameMode::Main && featured != 0)
-    {
+    if (const int featured = FeaturedFace(level.id); mode == GameMode::Main && featured != 0) {
         pool.assign(4, featured);
         --quads;
     }
-    if (quads >= 3)
-    {
+    if (quads >= 3) {
         for (const int special : SpecialCardLists)
             pool.insert(pool.end(), 4, special);
         quads -= 2;

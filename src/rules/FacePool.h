@@ -6,8 +6,7 @@
 
 #include <vector>
 
-namespace mahjong
-{
+namespace mahjong {
 
 class Random;
 

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-namespace mahjong
-{
+namespace mahjong {
 
 Contacts ContactsOf(std::span<const CardPosition> cardList, const CardPosition& card, int groupCount)
 {
     Contacts contacts;
-    for (const CardPosition& other : cardList)
-    {
+    for (const CardPosition& other : cardList) {
         if (other.layer < groupCount)
             contacts.Add(ContactOf(card, other));
     }
@@ -29,11 +27,9 @@ std::vector<std::size_t> GetAllShowedPosition(std::span<const CardPosition> card
 FreeTileTracker::FreeTileTracker(std::span<const CardPosition> cardList, int groupCount)
     : m_Tiles(cardList.size()), m_PresentCount(cardList.size())
 {
-    for (std::size_t blocker = 0; blocker < cardList.size(); ++blocker)
-    {
+    for (std::size_t blocker = 0; blocker < cardList.size(); ++blocker) {
         m_Tiles[blocker].firstLink = m_Links.size();
-        for (std::size_t index = 0; index < cardList.size() && cardList[blocker].layer < groupCount; ++index)
-        {
+        for (std::size_t index = 0; index < cardList.size() && cardList[blocker].layer < groupCount; ++index) {
             const Contact contact = ContactOf(cardList[index], cardList[blocker]);
             if (contact == Contact::None)
                 continue;
@@ -48,8 +44,7 @@ std::vector<std::size_t> FreeTileTracker::FreeTiles() const
 {
     std::vector<std::size_t> free;
     free.reserve(m_PresentCount);
-    for (std::size_t index = 0; index < m_Tiles.size(); ++index)
-    {
+    for (std::size_t index = 0; index < m_Tiles.size(); ++index) {
         if (IsFree(index))
             free.push_back(index);
     }
@@ -82,8 +77,7 @@ int CountPairs(std::span<const int> faces)
 {
     int pairs = 0;
     std::vector<int> unpaired;
-    for (const int face : faces)
-    {
+    for (const int face : faces) {
         if (std::erase(unpaired, face) > 0)
             ++pairs;
         else

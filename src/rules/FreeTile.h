@@ -9,12 +9,10 @@
 #include <span>
 #include <vector>
 
-namespace mahjong
-{
+namespace mahjong {
 
 /// How one tile is in another's way.
-enum class Contact
-{
+enum class Contact {
     None,
     Above,
     Left,
@@ -34,8 +32,7 @@ constexpr Contact ContactOf(const CardPosition& card, const CardPosition& other)
 }
 
 /// The tiles that are in one tile's way, counted by side.
-class Contacts
-{
+class Contacts {
 public:
     void Add(Contact contact) { ++m_Counts[static_cast<std::size_t>(contact)]; }
     void Remove(Contact contact) { --m_Counts[static_cast<std::size_t>(contact)]; }
@@ -55,8 +52,7 @@ bool CheckCovered(std::span<const CardPosition> cardList, const CardPosition& ca
 std::vector<std::size_t> GetAllShowedPosition(std::span<const CardPosition> cardList, int groupCount);
 
 /// A layout being taken apart: answers the rule in constant time while tiles are removed. Tiles go by their index.
-class FreeTileTracker
-{
+class FreeTileTracker {
 public:
     FreeTileTracker(std::span<const CardPosition> cardList, int groupCount);
 
@@ -74,8 +70,7 @@ public:
     void Restore(std::size_t index);
 
 private:
-    struct Tile
-    {
+    struct Tile {
         Contacts contacts;
         bool present = true;
         std::size_t firstLink = 0; ///< This tile's range in m_Links.
@@ -83,8 +78,7 @@ private:
     };
 
     /// A tile whose way the link's owner is in, and from which side.
-    struct Link
-    {
+    struct Link {
         std::size_t index;
         Contact contact;
     };

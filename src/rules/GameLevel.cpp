@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <tuple>
 
-namespace mahjong
-{
-namespace
-{
+namespace mahjong {
+namespace {
 
 /// Far beyond any real layout, and small enough that arithmetic on positions cannot overflow.
 constexpr int MaxCoordinate = 10'000;

@@ -9,11 +9,9 @@
 #include <string>
 #include <string_view>
 
-namespace mahjong
-{
+namespace mahjong {
 
-struct GameLevel
-{
+struct GameLevel {
     // Values of targetType besides a face.
     static constexpr int AutoTrigger = -2; ///< Won like All.
     static constexpr int Flip = -1;        ///< Match targetCount tiles that started face down.

@@ -3,11 +3,9 @@
 
 #include <string_view>
 
-namespace mahjong
-{
+namespace mahjong {
 
-enum class GameMode
-{
+enum class GameMode {
     None = 0,
     Main = 1,
     Daily = 2,
@@ -16,8 +14,7 @@ enum class GameMode
     Rank = 5,
 };
 
-enum class GamePageMode
-{
+enum class GamePageMode {
     Home = 0,
     Game = 1,
 };
@@ -25,14 +22,19 @@ enum class GamePageMode
 /// The mode's name as level events report it: "main", "daily", ...
 constexpr std::string_view LowerCaseName(GameMode mode)
 {
-    switch (mode)
-    {
-    case GameMode::Main: return "main";
-    case GameMode::Daily: return "daily";
-    case GameMode::Act: return "act";
-    case GameMode::Sign: return "sign";
-    case GameMode::Rank: return "rank";
-    case GameMode::None: break;
+    switch (mode) {
+    case GameMode::Main:
+        return "main";
+    case GameMode::Daily:
+        return "daily";
+    case GameMode::Act:
+        return "act";
+    case GameMode::Sign:
+        return "sign";
+    case GameMode::Rank:
+        return "rank";
+    case GameMode::None:
+        break;
     }
     return "none";
 }

@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <array>
 
-namespace mahjong
-{
-namespace
-{
+namespace mahjong {
+namespace {
 
 using namespace CardConstant;
 
@@ -50,8 +48,7 @@ std::optional<BoardFit> FitBoard(std::span<const CardPosition> cards, const Boar
 
     Vec2 low = HomePosition(cards.front());
     Vec2 high = low;
-    for (const CardPosition& card : cards)
-    {
+    for (const CardPosition& card : cards) {
         low = glm::min(low, HomePosition(card));
         high = glm::max(high, HomePosition(card));
     }

@@ -7,23 +7,20 @@
 #include <optional>
 #include <span>
 
-namespace mahjong
-{
+namespace mahjong {
 
 /// The pivot of a tile in the board's coordinates.
 Vec2 HomePosition(const CardPosition& card);
 
 /// The screen in canvas units.
-struct BoardViewport
-{
+struct BoardViewport {
     float width = 1080;
     float height = 1920;
     float unsafeHeight = 0; ///< The bands above and below the safe area, together.
 };
 
 /// The scale and position of the board root that centre a board between the screen's controls.
-struct BoardFit
-{
+struct BoardFit {
     float scale = 1;
     Vec2 position{0, 0};
 };
@@ -32,8 +29,7 @@ struct BoardFit
 std::optional<BoardFit> FitBoard(std::span<const CardPosition> cards, const BoardViewport& viewport = {});
 
 /// The path of a taken pair: the tiles swing apart to `left` and `right`, then slide together around `centre`.
-struct PairFlight
-{
+struct PairFlight {
     float left = 0;
     float right = 0;
     Vec2 centre{0, 0};

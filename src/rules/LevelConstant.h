@@ -1,8 +1,7 @@
 /// The sizes of the level ladders.
 #pragma once
 
-namespace mahjong::LevelConstant
-{
+namespace mahjong::LevelConstant {
 
 inline constexpr int Main_1_LevelCount = 10100; ///< Stored main levels.
 inline constexpr int Main_2_LevelCount = 745;   ///< Length of the cycle that daily levels repeat past their last.

@@ -4,10 +4,8 @@
 
 #include <algorithm>
 
-namespace mahjong
-{
-namespace
-{
+namespace mahjong {
+namespace {
 
 constexpr int LastSuitFace = 27; ///< Dots, bamboo and characters; winds and dragons follow.
 constexpr int ComboBonus = 7;

@@ -1,8 +1,7 @@
 /// What a pair is worth.
 #pragma once
 
-namespace mahjong
-{
+namespace mahjong {
 
 /// From this many pairs in a row on, a combo multiplies the score and shows on screen.
 inline constexpr int ComboThreshold = 3;

@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <set>
 
-namespace mahjong
-{
+namespace mahjong {
 
 bool CanShuffle(std::span<const CardPosition> cardList, int groupCount)
 {
@@ -30,8 +29,7 @@ CardPositions RowLayout(std::span<const CardPosition> cardList)
 ShuffledBoard ShuffleBoard(std::span<const CardPosition> cardList, std::span<const int> faces, int groupCount,
                            Random& random)
 {
-    if (CanShuffle(cardList, groupCount))
-    {
+    if (CanShuffle(cardList, groupCount)) {
         if (auto deal = DealFaces(faces, cardList, groupCount, random))
             return {{cardList.begin(), cardList.end()}, std::move(deal->faces), false};
     }

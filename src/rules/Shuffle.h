@@ -6,8 +6,7 @@
 #include <span>
 #include <vector>
 
-namespace mahjong
-{
+namespace mahjong {
 
 class Random;
 
@@ -18,8 +17,7 @@ bool CanShuffle(std::span<const CardPosition> cardList, int groupCount);
 /// The same tiles side by side on the bottom layer, starting where the first one stands. Each keeps its kind.
 CardPositions RowLayout(std::span<const CardPosition> cardList);
 
-struct ShuffledBoard
-{
+struct ShuffledBoard {
     CardPositions cardList; ///< Entry i is the new place of tile i.
     std::vector<int> faces;
     bool isRow = false;

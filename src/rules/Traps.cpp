@@ -8,16 +8,13 @@
 #include <array>
 #include <string_view>
 
-namespace mahjong
-{
-namespace
-{
+namespace mahjong {
+namespace {
 
 using Indexes = std::vector<std::size_t>;
 
 /// An undealt place and the undealt places that lie over it; never without any.
-struct Candidate
-{
+struct Candidate {
     std::size_t lower;
     Indexes coverData;
 };
@@ -26,8 +23,7 @@ struct Candidate
 Indexes UndealtPlaces(const DealInProgress& deal)
 {
     Indexes places;
-    for (std::size_t index = 0; index < deal.cards.size(); ++index)
-    {
+    for (std::size_t index = 0; index < deal.cards.size(); ++index) {
         if (deal.undealt.IsPresent(index))
             places.push_back(index);
     }
@@ -39,8 +35,7 @@ std::vector<Candidate> CoveredPlaces(const DealInProgress& deal)
 {
     const Indexes places = UndealtPlaces(deal);
     std::vector<Candidate> candidates;
-    for (auto lower = places.begin(); lower != places.end(); ++lower)
-    {
+    for (auto lower = places.begin(); lower != places.end(); ++lower) {
         Indexes coverData;
         std::copy_if(lower + 1, places.end(), std::back_inserter(coverData), [&](std::size_t upper) {
             return ContactOf(deal.cards[*lower], deal.cards[upper]) == Contact::Above;
@@ -87,11 +82,9 @@ Indexes GetFourLinePositionArray(const DealInProgress& deal, Random& random)
 {
     const Indexes places = UndealtPlaces(deal);
     std::vector<Indexes> lines;
-    for (const std::size_t start : places)
-    {
+    for (const std::size_t start : places) {
         Indexes line{start};
-        for (CardPosition next = deal.cards[start]; line.size() < 4;)
-        {
+        for (CardPosition next = deal.cards[start]; line.size() < 4;) {
             next.x += 2;
             const auto found =
                 std::ranges::find_if(places, [&](std::size_t index) { return IsSamePlace(deal.cards[index], next); });
@@ -105,8 +98,7 @@ Indexes GetFourLinePositionArray(const DealInProgress& deal, Random& random)
     return lines.empty() ? Indexes{} : random.Pick(lines);
 }
 
-struct Recipe
-{
+struct Recipe {
     Indexes (*findPlaces)(const DealInProgress&, Random&);
     std::string_view faces; ///< A letter for each place found: A is the first face of fourLists, B the second.
     std::string_view logLine;
@@ -124,8 +116,7 @@ constexpr std::array<Recipe, 4> Recipes{{
 std::vector<int> FacesOfFour(const std::vector<int>& valueList)
 {
     std::vector<int> faces;
-    for (const int face : valueList)
-    {
+    for (const int face : valueList) {
         if (std::ranges::count(faces, face) == 0 && std::ranges::count(valueList, face) == 4)
             faces.push_back(face);
     }
@@ -137,8 +128,7 @@ bool HasEqualStack(std::span<const CardPosition> cards, std::span<const int> fac
 {
     if (height == 1)
         return true;
-    for (std::size_t upper = 0; upper < cards.size(); ++upper)
-    {
+    for (std::size_t upper = 0; upper < cards.size(); ++upper) {
         if (faces[upper] == faces[index] && cards[upper].layer == cards[index].layer + 1 &&
             ContactOf(cards[index], cards[upper]) == Contact::Above && HasEqualStack(cards, faces, upper, height - 1))
             return true;
@@ -157,8 +147,7 @@ void PlantTraps(DealInProgress& deal, int trapCount, Random& random)
         const int pattern = random.Range(static_cast<int>(first), static_cast<int>(last) + 1);
         RandomDeadMode(static_cast<TrapPattern>(pattern), fourLists, deal, random);
     };
-    if (trapCount == 1)
-    {
+    if (trapCount == 1) {
         plantOneOf(TrapPattern::ACoverA, TrapPattern::AABB);
         return;
     }
@@ -184,8 +173,7 @@ void RandomDeadMode(TrapPattern pattern, std::vector<int>& fourLists, DealInProg
 
 void BreakUpTripleStack(std::span<const CardPosition> cardList, std::span<int> faces, Random& random)
 {
-    for (std::size_t bottom = 0; bottom < cardList.size(); ++bottom)
-    {
+    for (std::size_t bottom = 0; bottom < cardList.size(); ++bottom) {
         if (cardList[bottom].layer != 0 || !HasEqualStack(cardList, faces, bottom, 3))
             continue;
         auto other = static_cast<std::size_t>(random.Range(0, static_cast<int>(faces.size())));

@@ -6,14 +6,12 @@
 #include <span>
 #include <vector>
 
-namespace mahjong
-{
+namespace mahjong {
 
 class Random;
 struct DealInProgress;
 
-enum class TrapPattern
-{
+enum class TrapPattern {
     ACoverA,           ///< A tile under its own twin.
     ACoverBAndBCoverA, ///< Two faces, each held under the other.
     ABAB,              ///< A row of four.

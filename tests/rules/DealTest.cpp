@@ -1,18 +1,16 @@
 #include "rules/Deal.h"
 
-#include "support/Layouts.h"
 #include "core/Random.h"
 #include "rules/DealInProgress.h"
 #include "rules/FacePool.h"
 #include "rules/Shuffle.h"
 #include "rules/Traps.h"
+#include "support/Layouts.h"
 
 #include <gtest/gtest.h>
 
-namespace mahjong
-{
-namespace
-{
+namespace mahjong {
+namespace {
 
 /// Accepted by CanShuffle, yet every deal ends on the stack of two.
 const CardPositions NeverDealt{{0, 0, 0}, {2, 0, 0, CardType::Flip}, {0, 2, 0}, {1, 1, 1}, {1, 1, 2}, {8, 0, 0}};
@@ -33,8 +31,7 @@ TEST(Deal, UsesExactlyThePoolWithOrWithoutTraps)
 {
     const GameLevel level = test::Pyramid(8, 7, 4);
     Random random(1);
-    for (int round = 0; round < 90; ++round)
-    {
+    for (int round = 0; round < 90; ++round) {
         const std::vector<int> pool = BuildFacePool(GameMode::Main, level, random);
         const int traps = round % 3;
         const auto deal = DealFaces(pool, level.cardList, level.groupCount, random, {.trapCount = traps});
@@ -49,8 +46,7 @@ TEST(Deal, StartsFromTheHighestFreeLayerAndPrefersANearTwin)
 {
     const CardPositions cards{{0, 0, 0}, {13, 0, 0}, {40, 0, 0}, {44, 0, 0}, {14, 4, 1}, {0, 4, 2}};
     Random random(1);
-    for (int round = 0; round < 20; ++round)
-    {
+    for (int round = 0; round < 20; ++round) {
         const Deal deal = *DealFaces(std::vector{1, 2, 3, 1, 2, 3}, cards, 3, random);
         EXPECT_EQ(deal.order[0].first, 5u);
         EXPECT_LE(deal.order[0].second, 1u);
@@ -59,8 +55,7 @@ TEST(Deal, StartsFromTheHighestFreeLayerAndPrefersANearTwin)
 
 TEST(Deal, FixedFacesGoOnTheirPointsAndMissingPointsLeaveNoTileBlank)
 {
-    for (std::size_t present = 0; present <= 4; ++present)
-    {
+    for (std::size_t present = 0; present <= 4; ++present) {
         const FixedFaces fixed = FixedFacesOf(4);
         GameLevel level{.id = 4, .groupCount = 3, .cardList = {}};
         level.cardList.assign(fixed.points.begin(), fixed.points.begin() + static_cast<std::ptrdiff_t>(present));
@@ -115,8 +110,7 @@ TEST(Traps, OnlyAStackOfThreeEqualFacesIsBrokenUp)
     const CardPositions cards{{8, 0, 0}, {0, 0, 1}, {1, 1, 2}, {0, 0, 0}};
     Random random(1);
     int swaps = 0;
-    for (int round = 0; round < 40; ++round)
-    {
+    for (int round = 0; round < 40; ++round) {
         std::vector two{5, 5, 6, 5}, three{6, 5, 5, 5};
         BreakUpTripleStack(cards, two, random);
         BreakUpTripleStack(cards, three, random);

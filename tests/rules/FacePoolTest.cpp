@@ -1,25 +1,22 @@
 #include "rules/FacePool.h"
 
-#include "support/Layouts.h"
 #include "core/Random.h"
+#include "support/Layouts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-namespace mahjong
-{
+namespace mahjong {
 
 TEST(FacePool, SetsOfFourAndSpecialFacesFollowSizeAndLevel)
 {
-    const struct
-    {
+    const struct {
         int id, cards, fours, flowers, seasons;
-    } cases[] = {{100, 20, 0, 0, 0}, {100, 36, 2, 0, 0}, {100, 42, 4, 4, 4},   {4, 16, 1, 4, 0},
+    } cases[] = {{100, 20, 0, 0, 0}, {100, 36, 2, 0, 0}, {100, 42, 4, 4, 4},  {4, 16, 1, 4, 0},
                  {5, 36, 2, 4, 0},   {7, 36, 2, 0, 4},   {100, 144, 36, 4, 4}};
     Random random(1);
-    for (const auto& [id, cards, fours, flowers, seasons] : cases)
-    {
+    for (const auto& [id, cards, fours, flowers, seasons] : cases) {
         SCOPED_TRACE(testing::Message() << "level " << id << " with " << cards);
         GameLevel level = test::Row(cards);
         level.id = id;
@@ -34,10 +31,8 @@ TEST(FacePool, SetsOfFourAndSpecialFacesFollowSizeAndLevel)
 TEST(FacePool, FitsAnyLayoutInPairsAndKeepsTheTarget)
 {
     Random random(1);
-    for (int cards = 2; cards <= 300; cards += 2)
-    {
-        for (const int targetCount : {2, cards / 4 * 2, cards})
-        {
+    for (int cards = 2; cards <= 300; cards += 2) {
+        for (const int targetCount : {2, cards / 4 * 2, cards}) {
             GameLevel level = test::Row(cards);
             level.targetType = 7;
             level.targetCount = targetCount;

@@ -1,17 +1,15 @@
 #include "rules/FreeTile.h"
 
-#include "support/Layouts.h"
 #include "core/Random.h"
+#include "support/Layouts.h"
 
 #include <gtest/gtest.h>
 
-namespace mahjong
-{
+namespace mahjong {
 
 TEST(FreeTile, ATileIsBlockedFromAboveOrFromBothSides)
 {
-    const struct
-    {
+    const struct {
         const char* what;
         CardPositions others;
         bool blocked;
@@ -34,14 +32,12 @@ TEST(FreeTile, TheTrackerAgreesWithTheRuleWhileTilesComeAndGo)
     const GameLevel level = test::Pyramid(6, 5, 4);
     FreeTileTracker tracker(level.cardList, level.groupCount);
     Random random(1);
-    for (int step = 0; step < 300; ++step)
-    {
+    for (int step = 0; step < 300; ++step) {
         const auto toggled = static_cast<std::size_t>(random.Range(0, static_cast<int>(level.cardList.size())));
         tracker.IsPresent(toggled) ? tracker.Remove(toggled) : tracker.Restore(toggled);
 
         CardPositions present;
-        for (std::size_t i = 0; i < level.cardList.size(); ++i)
-        {
+        for (std::size_t i = 0; i < level.cardList.size(); ++i) {
             if (tracker.IsPresent(i))
                 present.push_back(level.cardList[i]);
         }

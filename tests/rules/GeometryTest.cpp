@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mahjong
-{
+namespace mahjong {
 
 TEST(Geometry, HigherLayersShiftUpAndLeft)
 {
@@ -25,11 +24,9 @@ TEST(Geometry, TheFitTakesTheTighterDirectionAndCentresTheBoard)
 
 TEST(Geometry, RowsAndColumnsOfAnyLengthStayOnScreen)
 {
-    for (int count = 1; count <= 144; ++count)
-    {
+    for (int count = 1; count <= 144; ++count) {
         const float length = static_cast<float>(count - 1);
-        for (const float width : {1080.0f, 1440.0f, 3413.0f})
-        {
+        for (const float width : {1080.0f, 1440.0f, 3413.0f}) {
             const float scale = FitBoard(test::Row(count).cardList, {.width = width})->scale;
             EXPECT_LE((length * 190 + 203) * scale, width + 0.01f) << count;
         }

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mahjong
-{
+namespace mahjong {
 
 TEST(Score, APairIsWorthItsFaceGroupTimesTheCombo)
 {

@@ -6,17 +6,14 @@
 #include <map>
 #include <span>
 
-namespace mahjong::test
-{
+namespace mahjong::test {
 
 /// A stepped pyramid on a base of `columns` by `rows` tiles, each layer half a tile in from the one below.
 inline GameLevel Pyramid(int columns, int rows, int layers)
 {
     GameLevel level{.id = 100, .groupCount = layers, .cardList = {}};
-    for (int layer = 0; layer < layers; ++layer)
-    {
-        for (int row = 0; row < rows - layer; ++row)
-        {
+    for (int layer = 0; layer < layers; ++layer) {
+        for (int row = 0; row < rows - layer; ++row) {
             for (int column = 0; column < columns - layer; ++column)
                 level.cardList.push_back({2 * column + layer, 2 * row + layer, layer});
         }

@@ -1,0 +1,60 @@
+#include "game/level/LevelHistoryData.h"
+
+#include "core/Json.h"
+#include "core/Log.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace mahjong {
+
+MAHJONG_JSON_RECORD(LevelHistoryData, gameLevel, Score, GameTime, valueList, PlayCount, useShuffleCount, useHintCount,
+                    useUndoCount, DragMatchCount, FindTargetCount, RankCardID, RankCardCount)
+
+namespace {
+
+/// No play reaches it, and counting on from it can't overflow.
+constexpr int MaxCounter = 1'000'000'000;
+
+bool IsPossible(const LevelHistoryData& board)
+{
+    const auto isFace = [](int face) { return face >= 1 && face <= CardConstant::CardTypeSize; };
+    const auto isCounter = [](auto count) { return count >= 0 && count <= MaxCounter; };
+    const auto counters = {board.Score,        board.PlayCount,      board.useShuffleCount, board.useHintCount,
+                           board.useUndoCount, board.DragMatchCount, board.FindTargetCount, board.RankCardCount};
+    return board.gameLevel.IsPlayable() && board.valueList.size() == board.gameLevel.cardList.size() &&
+           std::ranges::all_of(board.valueList, isFace) && std::ranges::all_of(counters, isCounter) &&
+           isCounter(board.GameTime);
+}
+
+} // namespace
+
+const char* LevelHistoryData::KeyOf(GameMode mode)
+{
+    if (mode == GameMode::Main)
+        return "LevelHistoryStr";
+    return mode == GameMode::Act ? "ActHistoryData" : "DailyPuzzleHistoryData";
+}
+
+std::string LevelHistoryData::ToJson() const
+{
+    return valueList.empty() ? std::string() : ToJsonText(*this);
+}
+
+std::optional<LevelHistoryData> LevelHistoryData::Parse(std::string_view text)
+{
+    if (text.empty())
+        return std::nullopt;
+    try {
+        auto board = ParseJson(text).get<LevelHistoryData>();
+        if (IsPossible(board))
+            return board;
+        Log::Warning("A saved board is ignored: it describes no possible board");
+    } catch (const std::exception& error) {
+        Log::Warning(fmt::format("A saved board is ignored: {}", error.what()));
+    }
+    return std::nullopt;
+}
+
+} // namespace mahjong

@@ -1,0 +1,33 @@
+#include "game/level/LevelHistoryData.h"
+
+#include <gtest/gtest.h>
+
+namespace mahjong {
+namespace {
+
+const std::string Stored =
+    R"({"gameLevel":{"id":12,"groupCount":2,"cardList":[[0,0,0,0],[1,0,1,1]],"targetType":0,"targetCount":0},)"
+    R"("Score":60,"GameTime":3.0,"valueList":[35,35],"PlayCount":0,"useShuffleCount":1,"useHintCount":2,)"
+    R"("useUndoCount":3,"DragMatchCount":4,"FindTargetCount":5,"RankCardID":6,"RankCardCount":7})";
+
+} // namespace
+
+TEST(LevelHistoryData, KeepsItsStoredForm)
+{
+    EXPECT_EQ(LevelHistoryData::Parse(Stored).value().ToJson(), Stored);
+    EXPECT_EQ(LevelHistoryData{}.ToJson(), "");
+}
+
+TEST(LevelHistoryData, AnUnreadableOrImpossibleBoardIsNone)
+{
+    const std::pair<std::string_view, std::string_view> damages[] = {
+        {"7}", "7"},         {"[35,35]", "[35]"},        {"[35,35]", "[35,37]"},     {"[35,35]", "[0,35]"},
+        {"[35,35]", "null"}, {"[1,0,1,1]", "[1,0,2,1]"}, {"[1,0,1,1]", "[0,0,0,1]"}, {":60", ":2147483647"},
+        {"3.0", "1e300"},
+    };
+    for (const auto& [sound, damaged] : damages)
+        EXPECT_FALSE(LevelHistoryData::Parse(std::string(Stored).replace(Stored.find(sound), sound.size(), damaged)))
+            << damaged;
+}
+
+} // namespace mahjong
