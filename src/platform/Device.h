@@ -1,0 +1,92 @@
+/// What the game can learn about the machine it runs on, and the few things it can ask of it.
+#pragma once
+
+#include "core/Seconds.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mahjong {
+
+/// What does not change during a run. The initial values are those of the silent device.
+struct DeviceFacts {
+    std::string brand = "Generic";
+    std::string model = "Headless";
+    std::string operatingSystem = "Linux";
+    std::string language = "en";  ///< ISO 639, lower case; empty when the locale names none.
+    std::string region = "US";    ///< ISO 3166, upper case; empty when the locale names none.
+    std::string timeZone = "UTC"; ///< As in "Asia/Shanghai".
+    std::string uniqueId = "0123456789abcdef0123456789abcdef"; ///< Stable, and of no use outside this game.
+    int memoryMegabytes = 4096;
+    int processorCount = 4;
+
+    /// "zh_CN", or the language alone when there is no region.
+    std::string Locale() const { return region.empty() ? language : language + '_' + region; }
+
+    /// Takes language and region from a locale's name, such as "zh_CN.UTF-8". "C" and "POSIX" name neither.
+    void SetLocale(std::string_view name);
+
+    /// Reads this machine and the environment.
+    static DeviceFacts Detect();
+};
+
+enum class NetworkReachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
+
+struct NetworkInterface {
+    std::string name;
+    std::string hardwareAddress; ///< Upper-case hexadecimal without separators; empty when it has none.
+};
+
+struct RumbleStep {
+    Seconds duration{0};
+    float strength = 0; ///< From 0, a pause, to 1.
+
+    bool operator==(const RumbleStep&) const = default;
+};
+
+/// Facts, properties and the network may be read from any thread; the rest belongs to the main thread.
+class Device {
+public:
+    using Properties = std::map<std::string, std::string, std::less<>>;
+
+    virtual ~Device() = default;
+
+    const DeviceFacts& Facts() const { return facts; }
+
+    /// The value given with `--property NAME=VALUE`; empty when there is none.
+    std::string SystemProperty(std::string_view name) const;
+
+    virtual NetworkReachability Reachability() const = 0;
+    bool IsOnline() const { return Reachability() != NetworkReachability::NotReachable; }
+    virtual std::vector<NetworkInterface> NetworkInterfaces() const = 0;
+
+    /// Hands an http, https, mailto or market address to the user's program for it, never through a shell. False for
+    /// any other address, and when there is no such program.
+    bool OpenUrl(std::string_view url);
+
+    virtual std::string CopyBuffer() const = 0;
+    virtual void SetCopyBuffer(std::string_view text) = 0;
+
+    virtual bool CanRumble() const = 0;
+
+    /// Plays the steps in turn, in place of any that are playing, and returns at once. No steps stops the rumble.
+    virtual void Rumble(std::vector<RumbleStep> steps) = 0;
+
+    /// Called every frame.
+    virtual void Update(Seconds /*elapsed*/) {}
+
+    DeviceFacts facts;     ///< Set before the engine starts.
+    Properties properties; ///< Set before the engine starts.
+
+private:
+    virtual bool Launch(const std::string& url) = 0;
+};
+
+/// The real machine. Its copy buffer and rumble need an open window.
+std::unique_ptr<Device> MakeSystemDevice();
+
+} // namespace mahjong
