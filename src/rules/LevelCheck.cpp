@@ -50,7 +50,8 @@ Message CheckActivityTarget(const GameLevel& level, int typedCount)
 int ConnectivityOf(const CardPosition& card, std::span<const CardPosition> cardList)
 {
     // Offsets from the tile's lower left quarter: beside it on its own layer, and over it on the next.
-    constexpr std::array<CardPosition, 8> Probes{{{-1, 0, 0}, {-1, 1, 0}, {2, 0, 0}, {2, 1, 0}, {0, 0, 1}, {0, 1, 1}, {1, 0, 1}, {1, 1, 1}}};
+    constexpr std::array<CardPosition, 8> Probes{
+        {{-1, 0, 0}, {-1, 1, 0}, {2, 0, 0}, {2, 1, 0}, {0, 0, 1}, {0, 1, 1}, {1, 0, 1}, {1, 1, 1}}};
     return int(std::ranges::count_if(Probes, [&](const CardPosition& probe) {
         return std::ranges::none_of(cardList, [&](const CardPosition& other) {
             const int dx = card.x + probe.x - other.x;
@@ -82,7 +83,8 @@ std::string ConnectivityText(std::span<const CardPosition> cardList)
     std::string text;
     Tally total;
     for (const Tally& tally : layers) {
-        text += fmt::format("层数:{}连通度:{}数量:{}平均值:{}   ", tally.layer + 1, tally.score, tally.tiles, tally.Average());
+        text += fmt::format("层数:{}连通度:{}数量:{}平均值:{}   ", tally.layer + 1, tally.score, tally.tiles,
+                            tally.Average());
         total.score += tally.score;
         total.tiles += tally.tiles;
     }

@@ -8,13 +8,13 @@
 namespace mahjong::sound {
 namespace {
 
-constexpr double HighestPeak = -1;     // dB of full scale
-constexpr double SoftestEffect = -25;  // dB, see Signal::Loudness
-constexpr double LoudestEffect = -15;  // Four effects can sound at once.
-constexpr double SoftestMusic = -12;   // The game plays music at an eighth of full volume.
+constexpr double HighestPeak = -1;    // dB of full scale
+constexpr double SoftestEffect = -25; // dB, see Signal::Loudness
+constexpr double LoudestEffect = -15; // Four effects can sound at once.
+constexpr double SoftestMusic = -12;  // The game plays music at an eighth of full volume.
 constexpr double LargestOffset = 0.002;
-constexpr double LargestJump = 0.002;  // What a step of a fiftieth of full scale leaves, see SharpestJump.
-constexpr double ShortestLoop = 60;    // seconds
+constexpr double LargestJump = 0.002; // What a step of a fiftieth of full scale leaves, see SharpestJump.
+constexpr double ShortestLoop = 60;   // seconds
 
 /// Repeated differencing leaves only the top of the spectrum, where no instrument plays and every click does.
 /// The signal is heard as the player hears it: between silences, or running into its own start.

@@ -88,13 +88,15 @@ double Pitch(std::string_view note)
 
 Signal Instruments::Wood(double hertz) const
 {
-    return Strike(rate, hertz, 0.13, 0.0012, {{1, 1, 1}, {1.58, 0.45, 0.55}, {2.47, 0.35, 0.35}, {3.9, 0.2, 0.2}, {5.6, 0.1, 0.12}});
+    return Strike(rate, hertz, 0.13, 0.0012,
+                  {{1, 1, 1}, {1.58, 0.45, 0.55}, {2.47, 0.35, 0.35}, {3.9, 0.2, 0.2}, {5.6, 0.1, 0.12}});
 }
 
 Signal Instruments::Ceramic(double hertz) const
 {
-    return Strike(rate, hertz, 0.085, 0.0006,
-                  {{0.27, 0.5, 0.7}, {0.61, 0.4, 0.5}, {1, 1, 1}, {1.43, 0.7, 0.7}, {2.09, 0.45, 0.5}, {2.87, 0.25, 0.3}});
+    return Strike(
+        rate, hertz, 0.085, 0.0006,
+        {{0.27, 0.5, 0.7}, {0.61, 0.4, 0.5}, {1, 1, 1}, {1.43, 0.7, 0.7}, {2.09, 0.45, 0.5}, {2.87, 0.25, 0.3}});
 }
 
 Signal Instruments::Bar(double hertz) const
@@ -104,12 +106,14 @@ Signal Instruments::Bar(double hertz) const
 
 Signal Instruments::Chime(double hertz, double seconds) const
 {
-    return Strike(rate, hertz, seconds, 0.002, {{1, 1, 1}, {1.003, 0.3, 0.9}, {2, 0.16, 0.6}, {2.76, 0.2, 0.4}, {5.4, 0.06, 0.15}});
+    return Strike(rate, hertz, seconds, 0.002,
+                  {{1, 1, 1}, {1.003, 0.3, 0.9}, {2, 0.16, 0.6}, {2.76, 0.2, 0.4}, {5.4, 0.06, 0.15}});
 }
 
 Signal Instruments::Bowl(double hertz, double seconds) const
 {
-    return Strike(rate, hertz, seconds, 0.012, {{1, 1, 1}, {1.007, 0.5, 1}, {2, 0.35, 0.8}, {2.99, 0.25, 0.6}, {3.01, 0.15, 0.6}, {5.1, 0.07, 0.3}});
+    return Strike(rate, hertz, seconds, 0.012,
+                  {{1, 1, 1}, {1.007, 0.5, 1}, {2, 0.35, 0.8}, {2.99, 0.25, 0.6}, {3.01, 0.15, 0.6}, {5.1, 0.07, 0.3}});
 }
 
 Signal Instruments::String(double hertz, double seconds, Touch touch) const
@@ -119,7 +123,8 @@ Signal Instruments::String(double hertz, double seconds, Touch touch) const
     constexpr double Stiffness = 0.00012;
     std::vector<Mode> modes;
     for (int n = 1; n <= Harmonics; ++n) {
-        modes.push_back({n * std::sqrt(1 + Stiffness * (n * n - 1)), std::sin(pi * n * PluckPoint) / std::pow(n, 1.35), 1 / (0.72 + 0.28 * n)});
+        modes.push_back({n * std::sqrt(1 + Stiffness * (n * n - 1)), std::sin(pi * n * PluckPoint) / std::pow(n, 1.35),
+                         1 / (0.72 + 0.28 * n)});
     }
     // The sound board takes up a second, slightly detuned vibration, which gives the note its bloom.
     modes.push_back({1.0015, 0.16, 1});

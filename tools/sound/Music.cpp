@@ -88,13 +88,15 @@ void ReadVoice(const char* voice, double start, Player play)
         }
         const Touch touch = word.ends_with('~') ? Touch::Vibrato : word.starts_with('/') ? Touch::SlideUp : Touch::Open;
         std::erase_if(word, [](char letter) { return letter == '~' || letter == '/'; });
-        play(start + static_cast<double>(eighth) * Eighth + (eighth % 2 == 1 ? Lilt : 0), Pitch(word), touch, Stress.at(eighth));
+        play(start + static_cast<double>(eighth) * Eighth + (eighth % 2 == 1 ? Lilt : 0), Pitch(word), touch,
+             Stress.at(eighth));
     }
 }
 
 void PlayBar(Stereo& mix, const Bar& bar, double start)
 {
-    constexpr double Behind = 0.018; // The melody follows the bass by a hair, as two hands do; it also spreads the peaks.
+    constexpr double Behind =
+        0.018; // The melody follows the bass by a hair, as two hands do; it also spreads the peaks.
     ReadVoice(bar.melody, start + Behind, [&mix](double at, double hertz, Touch touch, double stress) {
         mix.Add(at, Play.String(hertz, touch == Touch::Open ? 3.2 : 5, touch), stress, 0.2);
     });
