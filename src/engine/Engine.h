@@ -1,0 +1,42 @@
+/// The one owner of everything that a run of the game has: the scene, the singletons, the threads and the platform's
+/// services. There is one engine at a time; a test may destroy it and make another.
+#pragma once
+
+#include "core/Callback.h"
+#include "core/DateTime.h"
+#include "core/Math.h"
+#include "core/Random.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace mahjong {
+
+class Device;
+class KeyValueStore;
+class SecretStore;
+class Settings;
+struct Folders;
+
+/// The running engine's services. All may be reached from any thread, except the random generator.
+KeyValueStore& Prefs();
+SecretStore& Secrets();
+Device& ThisDevice();
+const Settings& AppSettings();
+const Folders& AppFolders();
+Random& Rng();
+
+bool IsMainThread();
+
+/// Runs `action` on the main thread at the start of the next frame, in the order asked. From any thread.
+void RunOnMainThread(Action action);
+
+/// Runs `action` when the engine shuts down: after its workers have stopped and the scene is gone, while the services
+/// above still work. The last one added runs first.
+void AtShutdown(Action action);
+
+/// Ends the run after this frame, as closing the window would.
+void RequestQuit();
+
+} // namespace mahjong
