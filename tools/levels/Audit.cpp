@@ -19,7 +19,7 @@ constexpr int LastGentleLevel = 7;
 constexpr int MostGentleTiles = 40;
 constexpr int HardLevelLead = 10; // tiles
 
-constexpr int SmallLevelTiles = 80;
+constexpr int SmallLevelTiles = 72;
 /// One deal in ten may start over; the margin keeps a level that is just past that from passing by luck.
 constexpr int MostRestartsInHundred = 4;
 

@@ -26,10 +26,10 @@ int UsualTiles(GameMode mode, int number)
     if (mode == GameMode::Act)
         return 48 + number * 2 / 3;
     if (mode == GameMode::Daily)
-        return 92 + number % 7 * 5; // Level 1 is a Monday; the week builds up to its Saturday.
+        return 80 + number % 7 * 7; // Level 1 is a Monday; the week builds up to its Saturday.
     if (number < Summit)
-        return 54 + number * 2 / 3;
-    return 92 + 28 * std::abs((number - Summit) % Wavelength - Wavelength / 2) / (Wavelength / 2);
+        return 50 + number * 7 / 10;
+    return 104 + 18 * std::abs((number - Summit) % Wavelength - Wavelength / 2) / (Wavelength / 2);
 }
 
 Size ChooseSize(GameMode mode, int number, Random& random)
@@ -37,7 +37,7 @@ Size ChooseSize(GameMode mode, int number, Random& random)
     const int usual = UsualTiles(mode, number);
     if (IsHardLevel(mode, number))
         return {std::min(usual + 24, MaxTileCount), usual < 86 ? 5 : 6};
-    const int tiles = usual + random.Range(-5, 6);
+    const int tiles = usual + random.Range(-3, 4);
     const int fewestLayers = tiles < 76 ? 3 : 4;
     return {tiles, fewestLayers + random.Range(0, 2)};
 }
@@ -79,7 +79,7 @@ void SetActivityTarget(GameLevel& level, int number, Random& random)
 /// Deals out families like cards, so that each has its turn before any comes again.
 class FamilyDeck {
 public:
-    explicit FamilyDeck(std::vector<Family> families) : m_Families(std::move(families)) {}
+    explicit FamilyDeck(std::vector<Family> families) : m_Families(std::move(families)), m_Next(m_Families.size()) {}
 
     const Family& Draw(Random& random)
     {
@@ -96,13 +96,13 @@ public:
 
 private:
     std::vector<Family> m_Families;
-    std::size_t m_Next = 0;
+    std::size_t m_Next;
 };
 
 class LadderMaker {
 public:
     LadderMaker(const Ladder& ladder, const std::vector<Drawing>& figures, int deals)
-        : m_Ladder(ladder), m_Deals(deals), m_Random(int(ladder.mode)), m_Deck(MixFamilies(figures, m_Random))
+        : m_Ladder(ladder), m_Deals(deals), m_Random(int(ladder.mode)), m_Deck(MixFamilies(figures))
     {
     }
 
@@ -118,13 +118,12 @@ public:
     }
 
 private:
-    static std::vector<Family> MixFamilies(const std::vector<Drawing>& figures, Random& random)
+    static std::vector<Family> MixFamilies(const std::vector<Drawing>& figures)
     {
-        // A geometric family has far more members than a figure has, so it gets two turns.
+        // A geometric family has far more members than a figure has, so it gets a turn in each half of the deck.
         std::vector<Family> families = GeometricFamilies();
-        std::ranges::copy(GeometricFamilies(), std::back_inserter(families));
         std::ranges::transform(figures, std::back_inserter(families), FigureFamily);
-        random.Shuffle(families);
+        std::ranges::copy(GeometricFamilies(), std::back_inserter(families));
         return families;
     }
 

@@ -89,10 +89,16 @@ public:
         std::array shifts{Point{1, 1}, Point{1, 0}, Point{0, 1}};
         m_Random.Shuffle(shifts);
         for (const Point shift : shifts) {
+            // Shifted the same one way again and again, a stack seems to lean like a spread of cards.
+            if (shift.x != shift.y && shift == m_LastShift)
+                continue;
             Layer layer = Contour(below, shift, wanted);
-            if (std::abs(layer.Size() - wanted) <= std::max(Tolerance, wanted / 6))
+            if (std::abs(layer.Size() - wanted) <= std::max(Tolerance, wanted / 6)) {
+                m_LastShift = shift;
                 return layer;
+            }
         }
+        m_LastShift = {0, 0};
         return Contour(below, {0, 0}, wanted);
     }
 
@@ -150,6 +156,7 @@ private:
 
     Relief m_Relief;
     bool m_MirrorsRows;
+    Point m_LastShift;
     Random& m_Random;
 };
 
