@@ -1,4 +1,5 @@
-/// Named values of mixed types, in the order they were added: an event's parameters, or remote configuration's defaults.
+/// Named values of mixed types, in the order they were added: an event's parameters, or remote configuration's
+/// defaults.
 #pragma once
 
 #include "core/JsonFwd.h"

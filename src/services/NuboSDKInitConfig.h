@@ -15,8 +15,9 @@ class NuboSDKInitConfigBuilder;
 struct NuboSDKInitConfig {
     bool UseCustomConsent = false; ///< The game asks for consent itself, and starts ads with the answer.
     bool AutoLoadWhenAdsReady = true;
-    bool AutoNotificationPermission = true; ///< Fetch the push token at start, and ask for the permission after consent.
-    std::string CustomServiceKey;           ///< A remote key to try for the services configuration before the usual one.
+    bool AutoNotificationPermission =
+        true;                     ///< Fetch the push token at start, and ask for the permission after consent.
+    std::string CustomServiceKey; ///< A remote key to try for the services configuration before the usual one.
     std::string BannerBgColor = "#000000";
     float BannerWidth = 0; ///< 0 leaves it to the mediation service.
     bool EnableAdaptiveBanner = false;

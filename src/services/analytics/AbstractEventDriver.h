@@ -46,7 +46,10 @@ public:
     void SetUid(std::string_view id) { SetIdentity("user_id", id, &AbstractEventDriver::ReportUid); }
     void SetDeviceId(std::string_view id) { SetIdentity("device_id", id, &AbstractEventDriver::ReportDeviceId); }
     void SetAdjustId(std::string_view id) { SetIdentity("adjust_id", id, &AbstractEventDriver::ReportAdjustId); }
-    void SetAppsflyerId(std::string_view id) { SetIdentity("appsflyer_id", id, &AbstractEventDriver::ReportAppsflyerId); }
+    void SetAppsflyerId(std::string_view id)
+    {
+        SetIdentity("appsflyer_id", id, &AbstractEventDriver::ReportAppsflyerId);
+    }
     void SetGoogleAdId(std::string_view id) { SetIdentity("ad_id", id, &AbstractEventDriver::ReportGoogleAdId); }
     void SetAndroidId(std::string_view id) { SetIdentity("android_id", id, &AbstractEventDriver::ReportAndroidId); }
     void SetIDFV(std::string_view id) { SetIdentity("idfv", id, &AbstractEventDriver::ReportIDFV); }

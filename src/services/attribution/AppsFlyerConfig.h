@@ -44,7 +44,8 @@ struct AppsFlyerConfig {
                                   std::optional<bool> forceDataUsage = {}, bool debugMode = false);
 
     /// Gives each event the default rule.
-    static AppsFlyerConfig CreateFromNames(std::string devKey, std::string appId, const std::set<std::string>& eventNames,
+    static AppsFlyerConfig CreateFromNames(std::string devKey, std::string appId,
+                                           const std::set<std::string>& eventNames,
                                            std::optional<bool> forceDataUsage = {}, bool debugMode = false);
 };
 
