@@ -1,0 +1,57 @@
+/// Keeps the day's task board: renews it at UTC midnight, counts the game's events into it, and decides when a task or
+/// a stage is finished.
+#pragma once
+
+#include "core/Callback.h"
+#include "foundation/util/Singleton.h"
+#include "game/tasks/TaskData.h"
+
+#include <optional>
+
+namespace mahjong {
+
+class TaskModel : public Singleton<TaskModel> {
+public:
+    void InitData();
+
+    /// Replaces the board of any other day, with whatever was left unfinished on it.
+    void RefreshData();
+    void SaveData() const;
+
+    void MatchCard(int cardValue); ///< A pair of that face was matched, in any mode.
+    void SuccessGame();            ///< A main level was won.
+    void CompleteDaily();          ///< A daily puzzle was won.
+
+    /// For the success screen: celebrates a task that has just been finished, and its stage if that is finished too.
+    /// Then `act` gets false; when there is nothing to celebrate it gets `isDelay`, at once.
+    void CheckIsCompleteTask(bool isDelay, Callback<bool> act);
+
+    /// For the task dialog: finishes the stage if its tasks are done, and says so. `StageRewardIndex` is then that
+    /// stage.
+    bool UICheckStageComplete();
+
+    /// Moves on from the current stage. Its chest is owed to the player from this frame on.
+    void UnlockNextStage();
+
+    /// Grants a finished stage's props without ceremony, when the player has left before its chest could open.
+    void PayStage(int stage);
+
+    /// Out of nine, over all stages.
+    int GetCompleteTaskCount() const;
+
+    TaskData m_TaskData;
+    int StageRewardIndex = 0; ///< The stage being celebrated.
+
+private:
+    bool IsCounting() const;
+    void AllocatingTask();
+    void Count(TaskEnum kind, int cardValue = 0);
+    bool CurStageIsComplete();
+    void CelebrateTask(TaskInfo task, bool isDelay);
+    void ShowTaskTip(int stage);
+
+    std::optional<TaskEnum> m_FinallyTask; ///< The task that last reached its target since the last completion check.
+    Callback<bool> m_CompleteCallBack;     ///< How the caller of that check goes on.
+};
+
+} // namespace mahjong
