@@ -1,0 +1,107 @@
+/// The tiles of one board, in layers, with the tips, effects and guides that float over them.
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "game/board/Card.h"
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace mahjong {
+
+class Text;
+struct EventInfo;
+
+enum class MatchEffect { Plain, Combo, Rank };
+
+class CardGroup : public Component {
+public:
+    using Cards = std::vector<Ref<Card>>;
+
+    void Build();
+
+    // ---- Tiles
+
+    /// Tile i gets place i and face i.
+    void Create(std::span<const CardPosition> places, std::span<const int> faces);
+    /// Makes a taken tile again, and sorts the live tiles into drawing order.
+    Card& UndoCard(const CardData& originalCard);
+    void RemoveCard(const Card& card);
+
+    /// The live tiles; within a layer, later ones are drawn over earlier ones.
+    const Cards& GetCardList() const { return m_CardList; }
+    /// The free tiles.
+    Cards GetShowedCardList() const;
+    /// Null when no live tile is there.
+    Card* GetCard(const CardPosition& place) const;
+    /// The places of the live tiles, in their order.
+    const CardPositions& Places() const { return m_Places; }
+    std::vector<int> Faces() const;
+    bool isClear() const { return m_CardList.empty(); }
+
+    /// Gives live tile i place i, on the layer that it names.
+    void Rearrange(std::span<const CardData> cards);
+    void RefreshCardOrderIndex();
+    /// Makes every live tile active and finds out which are free.
+    void ShowCardSuccess();
+
+    Node& GetCardGroupRoot(int layer) { return *LayerAt(layer).cards; }
+    Node& GetShadowGroupRoot(int layer) { return *LayerAt(layer).shadows; }
+
+    // ---- Tips and effects
+
+    void ShowCoverTips(const Card& card);
+    void ShowScoreTips(Vec2 position, int score);
+    void PlayMatchEffect(MatchEffect effect, Vec2 position);
+
+    /// Dims the board around the flowers of main level 4, or the seasons of level 6, and says that they match.
+    void ShowFourMask(bool state);
+    void ShowSixMask(bool state);
+
+    // ---- The tutorial's objects
+
+    Ref<Node> m_GuideCard; ///< Holds the other three.
+    Ref<Node> m_GuideLabelRoot;
+    Ref<Text> m_LabelGuide;
+    Ref<Node> m_GuideEffectObj; ///< The pointing hand.
+
+private:
+    struct Layer {
+        Ref<Node> shadows;
+        Ref<Node> cards;
+    };
+
+    struct SpecialGuide {
+        int reportedStep = 0;
+        std::span<const CardPosition> points;
+        Ref<Node> mask;
+        Ref<Node> tips;
+    };
+
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnTilesLanded(const EventInfo&) { ShowCardSuccess(); }
+
+    Layer& LayerAt(int layer);
+    Card& AddCard(const CardData& data);
+    void RefreshPlaces();
+    void ShowSpecialGuide(const SpecialGuide& guide, bool state);
+    /// The scale at which a child keeps its size on screen however the board is zoomed.
+    float UnzoomedScale() const { return 1 / Owner().Parent()->Scale().x; }
+
+    void BuildTutorial();
+    void BuildSpecialGuide(SpecialGuide& guide, const std::string& name, std::string_view textKey);
+    Node& BuildCoverTips();
+    Node& BuildScoreTips(int score);
+    Node& BuildMatchEffect(MatchEffect effect);
+
+    Cards m_CardList;
+    CardPositions m_Places; ///< Parallel to m_CardList.
+    std::vector<Layer> m_Layers;
+    SpecialGuide m_FlowerGuide{3, CardConstant::FourLevelPointLists};
+    SpecialGuide m_SeasonGuide{4, CardConstant::SixLevelPointLists};
+    bool m_IsSendGuidLog = true; ///< False while a special guide has been reported as begun but not as complete.
+};
+
+} // namespace mahjong
