@@ -1,0 +1,61 @@
+/// One line of text that the player types. A tap starts editing; Enter, the back key or a tap elsewhere ends it.
+#pragma once
+
+#include "engine/ui/Control.h"
+
+#include <string>
+
+namespace mahjong {
+
+class Text;
+
+enum class InputContent { Any, Integer };
+
+class InputField : public Control {
+public:
+    Multicast<const std::string&> ValueChanged; ///< By typing and by `SetText` alike.
+    Multicast<const std::string&> EditEnded;
+
+    const std::string& GetText() const { return m_Text; }
+    /// Drops what could not be typed: control characters, those of the wrong kind, and those beyond the limit.
+    InputField& SetText(std::string_view text);
+
+    /// The label that shows the text, on a node of its own. It is made plain, unwrapped and left-aligned.
+    InputField& SetLabel(Text& label);
+    /// A node that is active only while the text is empty.
+    InputField& SetPlaceholder(Node& placeholder);
+    /// In characters; 0 is no limit.
+    InputField& SetCharacterLimit(int limit);
+    InputField& SetContent(InputContent content);
+
+    bool IsEditing() const { return m_IsEditing; }
+    void BeginEdit();
+    void EndEdit();
+
+    void OnPointerDown(const PointerEvent& event) override;
+
+protected:
+    void OnUpdate() override;
+    void OnDisable() override { EndEdit(); }
+
+private:
+    void Insert(std::string_view typed);
+    void Erase(std::size_t index);
+    void MoveCaret(std::size_t caret);
+    void Commit(const std::u32string& text, std::size_t caret);
+    bool Accepts(const std::u32string& text, std::size_t index, char32_t code) const;
+    void Show();
+
+    std::string m_Text;
+    Ref<Text> m_Label;
+    Ref<Node> m_Placeholder;
+    Ref<Node> m_CaretNode;
+    std::size_t m_Caret = 0;      ///< Characters before the caret.
+    std::size_t m_FirstShown = 0; ///< Characters that have scrolled out of the label on the left.
+    Seconds m_CaretAge{0};        ///< Since it last moved; it blinks by this.
+    int m_CharacterLimit = 0;
+    InputContent m_Content = InputContent::Any;
+    bool m_IsEditing = false;
+};
+
+} // namespace mahjong
