@@ -1,0 +1,16 @@
+#include "foundation/storage/JsonUtil.h"
+
+#include "core/Files.h"
+#include "core/Format.h"
+
+namespace mahjong {
+
+bool JsonUtil::WriteJsonStrToFile(const std::filesystem::path& path, std::string_view json)
+{
+    const std::error_code error = ReplaceFile(path, json);
+    if (error)
+        Log::Error(Format("Can't write {0}: {1}", path.string(), error.message()));
+    return !error;
+}
+
+} // namespace mahjong

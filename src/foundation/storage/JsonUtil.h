@@ -1,0 +1,43 @@
+/// Records to JSON text and back, for callers that would rather have nothing than an exception.
+#pragma once
+
+#include "core/Json.h"
+#include "core/Log.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mahjong::JsonUtil {
+
+/// Compact text; the empty text when the value can't be written.
+template <class T>
+std::string SerializeObjToJson(const T& value)
+{
+    try {
+        return ToJsonText(Json(value));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+/// None for the empty text and for null. None too, with an error in the log, for a text that is not a `T`.
+template <class T>
+std::optional<T> DeserializeJsonToObj(std::string_view text)
+{
+    std::optional<T> value;
+    try {
+        if (!text.empty())
+            ReadJson(ParseJson(text), value);
+    } catch (const std::exception& error) {
+        Log::Error(std::string("Unreadable JSON record: ") + error.what());
+        value.reset();
+    }
+    return value;
+}
+
+/// The file is replaced in one step. A failure is logged and leaves the old file.
+bool WriteJsonStrToFile(const std::filesystem::path& path, std::string_view json);
+
+} // namespace mahjong::JsonUtil

@@ -1,0 +1,117 @@
+/// Typed access to the key-value store, and the one place that says how each kind of value is written. The forms are
+/// the same in every locale. A value that is absent or doesn't parse reads as the default.
+#pragma once
+
+#include "core/DateTime.h"
+#include "core/Strings.h"
+#include "foundation/storage/Decimal.h"
+#include "foundation/storage/EnumNames.h"
+#include "foundation/storage/GameDefine.h"
+#include "foundation/storage/JsonUtil.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mahjong::PlayerPrefsUtil {
+
+bool Exists(std::string_view key);
+void DeleteKey(std::string_view key);
+void Clear(); ///< Every key, the service layer's too.
+
+std::string GetString(std::string_view key, std::string_view fallback = {});
+void SetString(std::string_view key, std::string_view value);
+
+int GetInt(std::string_view key, int fallback = 0);
+void SetInt(std::string_view key, int value);
+
+float GetFloat(std::string_view key, float fallback = 0);
+void SetFloat(std::string_view key, float value);
+
+/// Stored as "1" or "0". Reading an absent key stores the default.
+bool GetBool(std::string_view key, bool fallback = false);
+void SetBool(std::string_view key, bool value);
+
+/// Stored as text; a key that holds a float is read too.
+double GetDouble(std::string_view key, double fallback = 0);
+void SetDouble(std::string_view key, double value);
+
+Decimal GetDecimal(std::string_view key, const Decimal& fallback = {});
+void SetDecimal(std::string_view key, const Decimal& value);
+
+/// Stored to the whole second and without a zone. The forms without a date-time use the game clock's now.
+DateTime GetDateTime(std::string_view key, DateTime fallback);
+DateTime GetDateTime(std::string_view key);
+void SetDateTime(std::string_view key, DateTime value);
+void SetDateTime(std::string_view key);
+
+/// Joined by "|".
+std::vector<int> GetIntList(std::string_view key);
+void SetIntList(std::string_view key, const std::vector<int>& values);
+
+/// Joined by line feeds, so an item can't be empty or hold one.
+std::vector<std::string> GetStringList(std::string_view key);
+void SetStringList(std::string_view key, const std::vector<std::string>& values);
+
+/// Stored by the member's name in `EnumNames`, or as its number when it has none.
+template <class Enum>
+Enum GetEnum(std::string_view key, Enum fallback)
+{
+    const std::string text = GetString(key);
+    for (const auto& [member, name] : EnumNames<Enum>::Members) {
+        if (name == text)
+            return member;
+    }
+    const auto number = ParseNumber<std::underlying_type_t<Enum>>(text);
+    return number ? Enum(*number) : fallback;
+}
+
+template <class Enum>
+void SetEnum(std::string_view key, Enum value)
+{
+    for (const auto& [member, name] : EnumNames<Enum>::Members) {
+        if (member == value)
+            return SetString(key, name);
+    }
+    SetString(key, std::to_string(std::underlying_type_t<Enum>(value)));
+}
+
+namespace detail {
+
+void LogIgnoredRecord(std::string_view key);
+void SetRecordText(std::string_view key, std::string_view json);
+
+} // namespace detail
+
+/// A record stored as JSON: `fallback` when the key is absent, none when its text is not a `T`.
+template <class T>
+std::optional<T> Get(std::string_view key, std::optional<T> fallback = std::nullopt)
+{
+    return Exists(key) ? JsonUtil::DeserializeJsonToObj<T>(GetString(key)) : fallback;
+}
+
+/// The record, if there is one and `isValid` (a function, or a method of `T`) accepts it. One that is unreadable or
+/// holds what can't be is logged and treated as absent.
+template <class T, class Check>
+std::optional<T> GetValid(std::string_view key, Check isValid)
+{
+    const std::string text = GetString(key);
+    if (text.empty())
+        return std::nullopt;
+    std::optional<T> record = JsonUtil::DeserializeJsonToObj<T>(text);
+    if (record && std::invoke(isValid, *record))
+        return record;
+    detail::LogIgnoredRecord(key);
+    return std::nullopt;
+}
+
+/// A record that can't be written is logged, and the stored one stays.
+template <class T>
+void Set(std::string_view key, const T& record)
+{
+    detail::SetRecordText(key, JsonUtil::SerializeObjToJson(record));
+}
+
+} // namespace mahjong::PlayerPrefsUtil
