@@ -10,4 +10,6 @@ Vec2 Size();
 /// The part that no notch or system bar covers.
 Rect SafeArea();
 
+float DotsPerInch();
+
 } // namespace mahjong::Screen

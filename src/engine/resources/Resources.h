@@ -1,0 +1,53 @@
+/// What shipped with the game, by path. A path is relative and stays inside the resources: one with ".." finds nothing.
+/// Main thread only.
+#pragma once
+
+#include "core/Callback.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Node.h"
+#include "platform/Sound.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mahjong::Resources {
+
+/// The sprite "<atlas>/<name>". Cheap: its pixels are read when it is first drawn. A missing one is null, and is logged
+/// as an error the first time.
+const Sprite* LoadSprite(std::string_view path);
+
+/// The same without the error, for art that may well not exist.
+const Sprite* FindSprite(std::string_view path);
+
+/// Every sprite of an atlas, in the order of their names.
+std::vector<const Sprite*> LoadSprites(std::string_view atlas);
+
+/// The file at a path with its extension, "Levels/Daily/LevelDataGroup_1.asset": the user's own (see
+/// `Folders::UserResources`) if there is one, else the shipped one. None, and no log line, when neither exists.
+std::optional<std::filesystem::path> FindFile(std::string_view path);
+std::optional<std::string> LoadText(std::string_view path);
+
+/// Reads off the main thread, and answers on it in a later frame.
+void LoadTextAsync(std::string_view path, Callback<std::optional<std::string>> done);
+
+/// The clip at a path without extension, "Sounds/btn_click". It lasts for the run; null when there is none.
+const AudioClip* LoadAudioClip(std::string_view path);
+
+/// Gives a template its path, "Prefabs/HomePanel", in place of any that has it already.
+void AddTemplate(std::string path, Template build);
+
+/// Null when there is none.
+const Template* LoadTemplate(std::string_view path);
+
+/// Answers in the next frame.
+void LoadTemplateAsync(std::string_view path, Callback<const Template*> done);
+
+/// Builds the template on a new child of `parent`, named after the last part of the path. Null, and an error in the
+/// log, when there is no such template.
+Node* Instantiate(std::string_view path, Node& parent);
+
+} // namespace mahjong::Resources

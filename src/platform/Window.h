@@ -1,0 +1,55 @@
+/// The game's window: where pictures go and input comes from. Main thread only.
+#pragma once
+
+#include "core/Seconds.h"
+#include "platform/DrawList.h"
+#include "platform/InputEvent.h"
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace mahjong {
+
+class NoDisplay : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// What has happened since the last poll, and how things stand now.
+struct WindowReport {
+    std::vector<InputEvent> input;
+    bool isMinimized = false;
+    bool hasFocus = true;
+    bool needsRepaint = false; ///< What it showed has been lost.
+    bool wantsQuit = false;    ///< It was closed, or the process got SIGTERM or SIGINT.
+};
+
+class Window {
+public:
+    /// Opens a resizable window; without a size, a portrait one that suits the display. Throws `NoDisplay`.
+    Window(const std::string& title, std::optional<Vec2> size);
+    ~Window();
+
+    /// In pixels.
+    Vec2 Size() const;
+    float DotsPerInch() const;
+    void SetIcon(const Bitmap& icon);
+
+    WindowReport Poll();
+
+    /// `previous` is the list that was presented last, or an empty one to have everything drawn.
+    void Present(const DrawList& list, const DrawList& previous);
+
+    /// Turns the input method or on-screen keyboard on and off.
+    void SetTextInput(bool isWanted);
+
+private:
+    struct State;
+
+    std::unique_ptr<State> m_State;
+};
+
+} // namespace mahjong
