@@ -1,6 +1,7 @@
 #include "app/Templates.h"
 
 #include "engine/resources/Resources.h"
+#include "game/level/GamePanel.h"
 
 namespace mahjong {
 namespace {
@@ -19,6 +20,7 @@ void AddTemplates()
     // Start-up
 
     // The board and the level
+    Add<GamePanel>("Prefabs/GamePanel");
 
     // Screens and dialogs
 

@@ -69,6 +69,8 @@ public:
     void CoverGradient(bool isCover, bool isAnim);
     void SetGray(Seconds time);
     void SetShadowAlpha(float alpha);
+    /// Drops a tile that undo has brought back into its place.
+    void PlayReturn();
     /// The outline and wobble that point out flowers and seasons when they first appear.
     void SetGuideAnimator(bool state);
 
@@ -120,7 +122,7 @@ private:
     bool m_IsDragged = false; ///< It follows the finger.
     bool m_IsLifted = false;  ///< Out of its layer: dragged, or on its way back.
 
-    Ref<Node> m_Body; ///< Turns and wobbles, whatever moves the tile meanwhile.
+    Ref<Node> m_Body; ///< Turns, squashes and wobbles, whatever moves the tile meanwhile.
     Ref<Image> m_BackBg;
     Ref<Image> m_CoverMask;
     Ref<Node> m_SelecEffect;
@@ -130,7 +132,6 @@ private:
     Ref<Node> m_ShadhowRoot;
     Ref<Image> m_ShadhowImage;
 
-    Tween m_Move; ///< The tap animation, or the way home.
     Tween m_Turn;
     Tween m_CoverFade;
 };

@@ -13,8 +13,10 @@
 #include "rules/GameMode.h"
 #include "rules/Shuffle.h"
 
+#include <array>
 #include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace mahjong {
@@ -22,12 +24,20 @@ namespace mahjong {
 class CardGroup;
 class Image;
 struct LevelHistoryData;
+struct Sprite;
 
 class CardController : public Component, public SceneInstance<CardController> {
 public:
-    /// Makes the board's widgets outside the board root: notices in `safeArea`, the combo frame in `screen` and the
-    /// combo counter in `comboSlot`.
-    void Build(Node& screen, Node& safeArea, Node& comboSlot);
+    /// Where the game screen has room for the board's widgets, none of which lives under the board root.
+    struct Slots {
+        Node& screen;
+        Node& behindBoard;
+        Node& safeArea;
+        Node& comboCounter;
+        Node& shuffleTip; ///< Just above the shuffle button.
+    };
+
+    void Build(const Slots& slots);
 
     // ---- Building and clearing
 
@@ -48,7 +58,8 @@ public:
     // ---- What the board knows
 
     CardGroup* cardGroup() const; ///< Null while there is no board.
-    int RemainingCardCount() const;
+    std::span<const Ref<Card>> LiveCards() const;
+    int RemainingCardCount() const { return static_cast<int>(LiveCards().size()); }
     int Score() const { return m_Tally.score; }
     int MaxScore() const { return m_Tally.maxScore; }
     int ComboCount() const { return m_Tally.comboCount; }
@@ -121,16 +132,23 @@ private:
         int score = 0;
     };
 
+    /// A message that hides itself again.
     struct Notice {
+        void Show();
+
         Ref<Node> node;
         Tween timer;
     };
+
+    /// The combo counter waits, unseen, at x 0 and slides here.
+    static constexpr float ComboShownX = -160;
 
     void OnUpdate() override;
 
     // Building
     void CreateLevel(const std::vector<int>& valueList);
     void ChooseRankFace(const std::vector<int>& valueList);
+    bool HasSpecialGuide() const;
     void ShowSpecialGuide(bool show);
 
     // Matching
@@ -143,6 +161,7 @@ private:
     void RefreshCover(const Card& taken);
     void CalculateMatch();
     int AddScore(int value);
+    /// Counts a pair's target tiles as taken (+1) or as put back (-1).
     void CheckActTarget(const TakenPair& pair, int direction);
     bool CheckGameOver();
     void DoDieAnim();
@@ -153,8 +172,8 @@ private:
     void PlayMatchAudio();
 
     // Props
-    void ShowHintTips();
-    void ShowNotHint();
+    void ShowHintTips() { m_HintTips.Show(); }
+    void ShowNotHint() { m_No_Hint.Show(); }
     void ClearSelection();
     void Redeal();
     void UndoScore(const TakenPair& pair);
@@ -169,7 +188,7 @@ private:
     void OnCardsLanded();
     void DoMatchPair(Card& firstCard, Card& secondCard, int score);
     void OnPairMet(Vec2 centre, int face, int score);
-    void MatchPairComplete();
+    void MatchPairComplete(Node& holder);
     void PlayComboEffect();
     void ShowCombo(int combo);
     void CloseComboEffect(bool isAni);
@@ -204,6 +223,7 @@ private:
     Ref<Node> m_ComboPunch;
     Ref<Image> m_ComboFirstDigit;
     Ref<Image> m_ComboSecondDigit;
+    std::array<const Sprite*, 10> m_ComboLists{}; ///< The digits.
     bool m_IsComboShown = false;
 };
 

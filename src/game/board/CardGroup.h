@@ -40,7 +40,7 @@ public:
     std::vector<int> Faces() const;
     bool isClear() const { return m_CardList.empty(); }
 
-    /// Gives live tile i place i, on the layer that it names.
+    /// Turns live tile i into `cards[i]`, on the layer that it names, without moving it there.
     void Rearrange(std::span<const CardData> cards);
     void RefreshCardOrderIndex();
     /// Makes every live tile active and finds out which are free.
@@ -48,6 +48,9 @@ public:
 
     Node& GetCardGroupRoot(int layer) { return *LayerAt(layer).cards; }
     Node& GetShadowGroupRoot(int layer) { return *LayerAt(layer).shadows; }
+
+    /// The screen in the board's coordinates.
+    Rect ScreenRect() const;
 
     // ---- Tips and effects
 
@@ -89,19 +92,19 @@ private:
     void ShowSpecialGuide(const SpecialGuide& guide, bool state);
     /// The scale at which a child keeps its size on screen however the board is zoomed.
     float UnzoomedScale() const { return 1 / Owner().Parent()->Scale().x; }
+    float KeptOnScreen(float x, const Node& tip) const;
 
     void BuildTutorial();
     void BuildSpecialGuide(SpecialGuide& guide, const std::string& name, std::string_view textKey);
     Node& BuildCoverTips();
     Node& BuildScoreTips(int score);
-    Node& BuildMatchEffect(MatchEffect effect);
+    Node& BuildMatchEffect(MatchEffect effect, Vec2 position);
 
     Cards m_CardList;
     CardPositions m_Places; ///< Parallel to m_CardList.
     std::vector<Layer> m_Layers;
     SpecialGuide m_FlowerGuide{3, CardConstant::FourLevelPointLists};
     SpecialGuide m_SeasonGuide{4, CardConstant::SixLevelPointLists};
-    bool m_IsSendGuidLog = true; ///< False while a special guide has been reported as begun but not as complete.
 };
 
 } // namespace mahjong

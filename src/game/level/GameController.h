@@ -76,6 +76,7 @@ public:
     GameMode GetGameMode() const { return m_GameMode; }
     GameState CurState() const { return m_CurState; }
     bool IsGameOver() const { return m_CurState == GameState::GameOver; }
+    bool IsInPlay() const; ///< There is a board, and its level is not over.
     bool IsLost() const { return m_Outcome == Outcome::Lost; }
     bool IsWaitingForRetry() const { return m_Outcome == Outcome::GivenUp; }
     int LevelID() const { return m_LevelID; } ///< After a win, already the next level.
@@ -139,14 +140,13 @@ private:
     /// Indexes of m_SwitchPageCtnLists.
     enum PageContainer { TopBar, ReadOuts, PropBar, PageContainerCount };
 
-    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
 
     // Starting and leaving
     static int ResolveLevelID(GameMode gameMode, int level);
     static std::optional<BoardStart> PrepareStart(GameMode gameMode, int level, bool isRetry);
-    void StartBoard(const BoardStart& start, bool isRetry);
+    void StartBoard(const BoardStart& start);
     void ShowBanner();
     void ShowActTitle();
     void LeaveLevel();
@@ -174,6 +174,7 @@ private:
     // Controls
     void RefreshGuildUI();
     void RefreshLevelTitle();
+    const PropWidgets& WidgetsOf(PropType prop) const { return m_Props[static_cast<std::size_t>(prop)]; }
     bool CanUseProp() const;
     void OnPropBtn(PropType prop);
     void OnUndoBtn();
@@ -181,7 +182,7 @@ private:
     void OnThemeBtn();
 
     // Layout
-    void BuildBackground();
+    Node& BuildBackground();
     void BuildTopBar(Node& bar);
     void BuildReadOuts(Node& row);
     void BuildPropBar(Node& bar);

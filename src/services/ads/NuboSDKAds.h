@@ -12,6 +12,7 @@ namespace mahjong::NuboSDK {
 void StartConsentFlow();
 
 bool IsAdsReady();
+bool IsBuyNoAds(); ///< The ad service's stored flag.
 void SetBuyNoAds(bool value);
 
 /// Before ads are ready, the last of these two calls is remembered and made then.
