@@ -9,8 +9,9 @@ namespace mahjong::art {
 inline constexpr int Margin = 4;
 /// Page sides and picture origins are multiples of this, so that a page can be halved twice.
 inline constexpr int Alignment = 4;
-/// Only a picture that is itself larger makes a page larger than this.
-inline constexpr int MaxPageSide = 2048;
+/// Only a picture that is itself larger makes a page larger than this. A whole tile style must fit on one page, or a
+/// board would change texture at every other tile.
+inline constexpr int MaxPageSide = 2560;
 
 struct Size {
     int width = 0, height = 0;
