@@ -16,6 +16,7 @@
 
 namespace mahjong {
 
+class Bitmap;
 class SoundOutput;
 
 struct EngineOptions {
@@ -52,7 +53,7 @@ public:
 
     static EngineHost& Current();
 
-    /// Runs frames in real time until the window is closed or a quit is requested.
+    /// Runs frames in real time until the window is closed or a quit is requested or signalled. Needs a window.
     void Run();
 
     /// Runs one frame on virtual time. While the game is paused only the clocks move.
@@ -76,6 +77,7 @@ public:
     void SkipWallClock(Seconds span);
     void Resize(Vec2 pixels);
 
+    void SetWindowIcon(const Bitmap& icon);
     SoundOutput& Sound();
 
     struct State;

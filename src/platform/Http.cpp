@@ -224,6 +224,15 @@ public:
         }
     }
 
+    void CancelAll()
+    {
+        std::unique_lock guard(m_Mutex);
+        const auto underWay = m_SentAt;
+        guard.unlock();
+        for (const auto& [request, sentAt] : underWay)
+            Cancel(request);
+    }
+
     void Settle(Seconds patience)
     {
         std::unique_lock guard(m_Mutex);
@@ -308,6 +317,11 @@ HttpClient::RequestId HttpClient::Send(HttpRequest request, Completion completio
 void HttpClient::Cancel(RequestId request)
 {
     m_Worker->Cancel(request);
+}
+
+void HttpClient::CancelAll()
+{
+    m_Worker->CancelAll();
 }
 
 void HttpClient::Settle(Seconds patience)

@@ -75,6 +75,7 @@ public:
 
     /// Ends the request as a connection error, if it is still under way.
     void Cancel(RequestId request);
+    void CancelAll();
 
     /// Blocks until every request has completed or has been under way for `patience`. This is how a run on virtual
     /// time keeps from racing ahead of a server that answers at once.

@@ -1,7 +1,6 @@
 /// The game's window: where pictures go and input comes from. Main thread only.
 #pragma once
 
-#include "core/Seconds.h"
 #include "platform/DrawList.h"
 #include "platform/InputEvent.h"
 
@@ -24,7 +23,7 @@ struct WindowReport {
     bool isMinimized = false;
     bool hasFocus = true;
     bool needsRepaint = false; ///< What it showed has been lost.
-    bool wantsQuit = false;    ///< It was closed, or the process got SIGTERM or SIGINT.
+    bool wasClosed = false;
 };
 
 class Window {
@@ -42,9 +41,6 @@ public:
 
     /// `previous` is the list that was presented last, or an empty one to have everything drawn.
     void Present(const DrawList& list, const DrawList& previous);
-
-    /// Turns the input method or on-screen keyboard on and off.
-    void SetTextInput(bool isWanted);
 
 private:
     struct State;

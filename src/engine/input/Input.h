@@ -3,14 +3,13 @@
 #pragma once
 
 #include "core/Math.h"
+#include "engine/scene/Node.h"
 #include "platform/InputEvent.h"
 
 #include <span>
 #include <string_view>
 
 namespace mahjong {
-
-class Node;
 
 /// What a component implements to be typed into. Its node takes the focus when it, or a node below it, is pressed, and
 /// loses it to a press elsewhere or by leaving play. Meanwhile it gets every key, and `Input::WasKeyPressed` none.
@@ -53,6 +52,19 @@ Node* HitTest(Vec2 position);
 
 /// Whether no canvas group at or above the node keeps events from it.
 bool IsInteractable(const Node& node);
+
+/// The node that gets a `Handler`'s events when `hit` is under the pointer; null when none does.
+template <class Handler>
+Node* ReceiverOf(Node& hit)
+{
+    for (Node* node = IsInteractable(hit) ? &hit : nullptr; node; node = node->Parent()) {
+        for (const auto& component : node->Components()) {
+            if (dynamic_cast<Handler*>(component.get()) && component->IsActiveAndEnabled())
+                return node;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace Input
 } // namespace mahjong

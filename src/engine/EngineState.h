@@ -1,0 +1,66 @@
+/// All that an engine owns. For the engine's own source files only.
+#pragma once
+
+#include "core/Callback.h"
+#include "core/Files.h"
+#include "core/Log.h"
+#include "core/Random.h"
+#include "engine/Clock.h"
+#include "engine/EngineHost.h"
+#include "engine/input/InputRouter.h"
+#include "engine/render/Display.h"
+#include "engine/resources/ResourceLibrary.h"
+#include "engine/resources/SceneCatalog.h"
+#include "engine/resources/WebClient.h"
+#include "engine/scene/Scene.h"
+#include "platform/KeyValueStore.h"
+#include "platform/SecretStore.h"
+#include "platform/Sound.h"
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+namespace mahjong {
+
+/// Each member may use those before it, until it is destroyed.
+struct EngineHost::State : EnginePart<State> {
+    State(EngineHost& host, EngineOptions options);
+
+    void RunFrame(Seconds delta);
+    void RunQueuedActions();
+    void TakeReport(const WindowReport& report);
+    void SetFocus(bool isFocused);
+    void WaitForBackgroundWork();
+    void ShutDown();
+
+    EngineHost& host;
+    const EngineOptions options;
+    const std::thread::id mainThread = std::this_thread::get_id();
+    Clock clock;
+    Random random;
+
+    CappedFile logFile;
+    LogSink logSink;
+    KeyValueStore prefs;
+    SecretStore secrets;
+
+    std::mutex actionsMutex;
+    std::vector<Action> queuedActions;
+    std::vector<Action> shutdownActions;
+
+    std::optional<Display> display; ///< None when headless.
+    std::shared_ptr<Device> device;
+    std::unique_ptr<SoundOutput> sound;
+    WebClient web;
+    ResourceLibrary resources;
+    SceneCatalog scenes;
+    InputRouter input;
+    Scene scene;
+
+    bool isPaused = false;
+    bool hasFocus = true;
+    std::atomic<bool> isQuitRequested = false;
+};
+
+} // namespace mahjong

@@ -1,0 +1,122 @@
+#include "engine/resources/ResourceLibrary.h"
+
+#include "core/Files.h"
+#include "core/Json.h"
+#include "core/Log.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace mahjong {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool StaysInside(std::string_view path)
+{
+    const fs::path parts(path);
+    return path.find('\0') == path.npos && parts.is_relative() && std::ranges::count(parts, fs::path("..")) == 0;
+}
+
+Vec2 PairOf(const Json& record, const char* first, const char* second)
+{
+    return {record.at(first).get<float>(), record.at(second).get<float>()};
+}
+
+/// Of the page's sharpest sprite.
+float TexelsPerUnit(const Json& sprites, std::size_t page)
+{
+    float most = 0;
+    for (const Json& sprite : sprites) {
+        if (const Vec2 widths = PairOf(sprite, "w", "width"); sprite.at("page") == page)
+            most = std::max(most, widths.x / widths.y);
+    }
+    return most;
+}
+
+Sprite ReadSprite(std::string path, const Json& record, const Texture& page)
+{
+    const Vec2 topLeft = PairOf(record, "x", "y") / page.Size();
+    const Vec2 bottomRight = topLeft + PairOf(record, "w", "h") / page.Size();
+    const auto border = record.at("border").get<std::array<float, 4>>();
+    return {.name = std::move(path),
+            .texture = &page,
+            .uvBottomLeft = {topLeft.x, bottomRight.y},
+            .uvTopRight = {bottomRight.x, topLeft.y},
+            .size = PairOf(record, "width", "height"),
+            .border = {border[0], border[1], border[2], border[3]}};
+}
+
+} // namespace
+
+ResourceLibrary::ResourceLibrary(Folders folders, bool decodesAhead)
+    : m_Folders(std::move(folders)), m_Pages(decodesAhead)
+{
+    if (!decodesAhead)
+        return;
+
+    std::error_code missing;
+    for (const fs::path& file : fs::directory_iterator(m_Folders.resources / "Art", missing)) {
+        if (file.extension() == ".json")
+            Atlas(file.stem().string());
+    }
+}
+
+std::optional<fs::path> ResourceLibrary::FindFile(std::string_view path) const
+{
+    if (!StaysInside(path))
+        return std::nullopt;
+    for (const fs::path& folder : {m_Folders.UserResources(), m_Folders.resources}) {
+        if (std::error_code missing; fs::is_regular_file(folder / path, missing))
+            return folder / path;
+    }
+    return std::nullopt;
+}
+
+const ResourceLibrary::Table<Sprite>& ResourceLibrary::Atlas(std::string_view name)
+{
+    if (const auto known = m_Atlases.find(name); known != m_Atlases.end())
+        return known->second;
+    Table<Sprite>& atlas = m_Atlases[std::string(name)];
+    try {
+        atlas = ReadAtlas(std::string(name));
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("The atlas \"{}\" is damaged: {}", name, error.what()));
+    }
+    return atlas;
+}
+
+ResourceLibrary::Table<Sprite> ResourceLibrary::ReadAtlas(const std::string& name)
+{
+    const auto file = FindFile(fmt::format("Art/{}.json", name));
+    if (!file)
+        return {};
+    const Json atlas = ParseJson(ReadFile(*file).value_or(""));
+    const Json& records = atlas.at("sprites");
+
+    std::vector<const Texture*> pages;
+    for (const Json& page : atlas.at("pages")) {
+        pages.push_back(&m_Pages.Add(file->parent_path() / page.at("file").get<std::string>(),
+                                     PairOf(page, "width", "height"), TexelsPerUnit(records, pages.size())));
+    }
+    Table<Sprite> sprites;
+    for (const auto& [key, record] : records.items())
+        sprites[key] = ReadSprite(name + '/' + key, record, *pages.at(record.at("page").get<std::size_t>()));
+    return sprites;
+}
+
+const AudioClip* ResourceLibrary::Clip(std::string_view path)
+{
+    const auto [entry, isNew] = m_Clips.try_emplace(std::string(path));
+    if (const auto file = isNew ? FindFile(entry->first + ".wav") : std::nullopt)
+        entry->second = AudioClip::Open(*file);
+    return entry->second ? &*entry->second : nullptr;
+}
+
+Worker& ResourceLibrary::Reader()
+{
+    return m_Reader ? *m_Reader : m_Reader.emplace();
+}
+
+} // namespace mahjong

@@ -1,0 +1,44 @@
+/// What engine/resources/Resources.h has found so far, kept for the run.
+#pragma once
+
+#include "engine/EnginePart.h"
+#include "engine/resources/AtlasPages.h"
+#include "engine/resources/Resources.h"
+#include "platform/Folders.h"
+
+#include <map>
+#include <set>
+
+namespace mahjong {
+
+class ResourceLibrary : public EnginePart<ResourceLibrary> {
+public:
+    template <class T>
+    using Table = std::map<std::string, T, std::less<>>;
+
+    /// To decode ahead, it reads every atlas's table of contents at once.
+    ResourceLibrary(Folders folders, bool decodesAhead);
+
+    /// From any thread.
+    std::optional<std::filesystem::path> FindFile(std::string_view path) const;
+
+    /// Sprites by their names in the atlas; none when there is no such atlas.
+    const Table<Sprite>& Atlas(std::string_view name);
+    const AudioClip* Clip(std::string_view path);
+    AtlasPages& Pages() { return m_Pages; }
+    Worker& Reader();
+
+    Table<Template> templates;
+    std::set<std::string, std::less<>> reportedSprites; ///< Those that were logged as missing.
+
+private:
+    Table<Sprite> ReadAtlas(const std::string& name);
+
+    const Folders m_Folders;
+    AtlasPages m_Pages;
+    Table<Table<Sprite>> m_Atlases;
+    Table<std::optional<AudioClip>> m_Clips;
+    std::optional<Worker> m_Reader;
+};
+
+} // namespace mahjong
