@@ -1,0 +1,44 @@
+#include "app/Application.h"
+
+#include "app/Scenes.h"
+#include "app/Templates.h"
+#include "engine/render/Capture.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/SceneLoader.h"
+#include "engine/ui/Image.h"
+
+namespace mahjong {
+namespace {
+
+Bitmap WindowIcon()
+{
+    constexpr float Side = 128;
+    Node& node = Node::CreateRoot("WindowIcon").SetSize({Side, Side});
+    node.Add<Image>().SetSprite(Resources::LoadSprite("logo/window_icon"));
+    Bitmap icon = CaptureNode(node);
+    node.Destroy();
+    return icon;
+}
+
+} // namespace
+
+Settings LoadSettings(const Folders& folders, const std::optional<std::filesystem::path>& file)
+{
+    Settings settings;
+    settings.OverlayFile(folders.resources / "settings.json");
+    const std::filesystem::path overlay = file.value_or(folders.config / "settings.json");
+    if (std::error_code missing; file || std::filesystem::exists(overlay, missing))
+        settings.OverlayFile(overlay);
+    return settings;
+}
+
+Application::Application(const ApplicationOptions& options) : m_Engine(options.engine)
+{
+    if (!options.engine.isHeadless)
+        m_Engine.SetWindowIcon(WindowIcon());
+    AddTemplates();
+    AddScenes();
+    SceneLoader::Load(options.opensEditor ? EditorSceneName : GameSceneName);
+}
+
+} // namespace mahjong
