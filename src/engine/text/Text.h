@@ -66,11 +66,13 @@ private:
 
     template <class T>
     Text& Change(T& field, const T& value);
-    void PrepareGlyphs();
-    void AddGlyphs(Mesh& mesh, float stroke, Vec2 shift, std::optional<Color> color);
+    void ChoosePage();
+    bool AddGlyphsTo(GlyphPage& page);
+    void AddQuads(Mesh& mesh, float stroke, Vec2 shift, std::optional<Color> color);
     float ShrunkBy();
     float CanvasScale() const;
-    float WantedZoom() const;
+    float Zoom() const;
+    void FollowZoom();
 
     std::string m_Text;
     TextSettings m_Settings;
@@ -83,7 +85,8 @@ private:
     std::optional<Rect> m_LaidOutFor;
     std::array<std::optional<Measured>, 2> m_Measured; ///< Unwrapped, and for the width asked last.
 
-    std::shared_ptr<GlyphPage> m_Page; ///< Holds every glyph of the meshes.
+    std::weak_ptr<GlyphPage> m_Page; ///< Holds every glyph of the meshes.
+    float m_PixelsPerUnit = 0; ///< What those glyphs were rasterised for.
     float m_CanvasScale = 0;           ///< Pixels per canvas unit when the meshes were built.
     float m_Zoom = 1;                  ///< The scale within the canvas that the glyphs are rasterised for.
     RoutineHandle m_ZoomCheck;

@@ -1,6 +1,7 @@
 /// One line of text that the player types. A tap starts editing; Enter, the back key or a tap elsewhere ends it.
 #pragma once
 
+#include "engine/input/Input.h"
 #include "engine/ui/Control.h"
 
 #include <string>
@@ -11,7 +12,7 @@ class Text;
 
 enum class InputContent { Any, Integer };
 
-class InputField : public Control {
+class InputField : public Control, public KeyboardHandler {
 public:
     Multicast<const std::string&> ValueChanged; ///< By typing and by `SetText` alike.
     Multicast<const std::string&> EditEnded;
@@ -33,18 +34,23 @@ public:
     void EndEdit();
 
     void OnPointerDown(const PointerEvent& event) override;
+    void OnFocusChanged(bool hasFocus) override;
+    void OnText(std::string_view typed) override;
+    void OnKey(const KeyInput& input) override;
 
 protected:
+    void OnStart() override;
     void OnUpdate() override;
     void OnDisable() override { EndEdit(); }
 
 private:
-    void Insert(std::string_view typed);
+    void Insert(std::u32string text, std::size_t caret, std::string_view typed);
     void Erase(std::size_t index);
     void MoveCaret(std::size_t caret);
     void Commit(const std::u32string& text, std::size_t caret);
     bool Accepts(const std::u32string& text, std::size_t index, char32_t code) const;
     void Show();
+    void PlaceCaret(float fromLeft);
 
     std::string m_Text;
     Ref<Text> m_Label;

@@ -1,0 +1,214 @@
+#include "engine/ui/InputField.h"
+
+#include "core/Strings.h"
+#include "engine/Engine.h"
+#include "engine/Time.h"
+#include "engine/scene/Node.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Image.h"
+#include "platform/Device.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mahjong {
+
+namespace {
+
+constexpr Seconds BlinkTime = 0.5s;
+constexpr float CaretWidth = 4;
+
+} // namespace
+
+InputField& InputField::SetText(std::string_view text)
+{
+    if (text != m_Text)
+        Insert({}, 0, text);
+    return *this;
+}
+
+InputField& InputField::SetLabel(Text& label)
+{
+    m_Label = label.SetRichText(false).SetWrap(false).SetAlign(Align::Left).SetBestFit(std::nullopt);
+    Show();
+    return *this;
+}
+
+InputField& InputField::SetPlaceholder(Node& placeholder)
+{
+    m_Placeholder = placeholder;
+    Show();
+    return *this;
+}
+
+InputField& InputField::SetCharacterLimit(int limit)
+{
+    m_CharacterLimit = limit;
+    return *this;
+}
+
+InputField& InputField::SetContent(InputContent content)
+{
+    m_Content = content;
+    return *this;
+}
+
+void InputField::BeginEdit()
+{
+    Input::SetFocus(&Owner());
+}
+
+void InputField::EndEdit()
+{
+    if (m_IsEditing && Input::Focus() == &Owner())
+        Input::SetFocus(nullptr);
+    OnFocusChanged(false);
+}
+
+void InputField::OnFocusChanged(bool hasFocus)
+{
+    const bool isEditing = hasFocus && IsInteractable();
+    if (std::exchange(m_IsEditing, isEditing) == isEditing)
+        return;
+    Show();
+    if (!isEditing)
+        EditEnded.Raise(std::string(m_Text));
+}
+
+void InputField::OnPointerDown(const PointerEvent& event)
+{
+    if (!IsInteractable() || !m_Label)
+        return;
+    const float x = m_Label->Owner().WorldToLocal(event.position).x;
+    const std::vector<PlacedGlyph>& glyphs = m_Label->Layout().glyphs;
+    const auto after = std::ranges::find_if(glyphs, [x](const PlacedGlyph& glyph) { return glyph.cell.Center().x > x; });
+    const std::string_view shown = m_Label->GetText();
+    MoveCaret(m_FirstShown + DecodeUtf8(after == glyphs.end() ? shown : shown.substr(0, after->offset)).size());
+}
+
+void InputField::OnText(std::string_view typed)
+{
+    if (m_IsEditing)
+        Insert(DecodeUtf8(m_Text), m_Caret, typed);
+}
+
+void InputField::OnKey(const KeyInput& input)
+{
+    if (input.key == Key::Enter || input.key == Key::Escape)
+        Input::SetFocus(nullptr);
+    else if (!m_IsEditing)
+        return;
+    else if (input.key == Key::Backspace && m_Caret > 0)
+        Erase(m_Caret - 1);
+    else if (input.key == Key::Delete)
+        Erase(m_Caret);
+    else if (input.key == Key::Left && m_Caret > 0)
+        MoveCaret(m_Caret - 1);
+    else if (input.key == Key::Right)
+        MoveCaret(m_Caret + 1);
+    else if (input.key == Key::Home)
+        MoveCaret(0);
+    else if (input.key == Key::End)
+        MoveCaret(m_Text.size());
+    else if (input.key == Key('v') && input.withControl)
+        OnText(ThisDevice().CopyBuffer());
+}
+
+void InputField::OnStart()
+{
+    Control::OnStart();
+    Show(); // The label may have got its size only after it was handed over.
+}
+
+void InputField::OnUpdate()
+{
+    if (!m_IsEditing || !m_CaretNode)
+        return;
+    m_CaretAge += Time::Delta();
+    m_CaretNode->SetActive(int(m_CaretAge / BlinkTime) % 2 == 0);
+}
+
+void InputField::Insert(std::u32string text, std::size_t caret, std::string_view typed)
+{
+    for (const char32_t code : DecodeUtf8(typed)) {
+        if (Accepts(text, caret, code))
+            text.insert(caret++, 1, code);
+    }
+    Commit(text, caret);
+}
+
+void InputField::Erase(std::size_t index)
+{
+    Commit(DecodeUtf8(m_Text).erase(index, 1), index);
+}
+
+void InputField::MoveCaret(std::size_t caret)
+{
+    m_Caret = std::min(caret, DecodeUtf8(m_Text).size());
+    Show();
+}
+
+void InputField::Commit(const std::u32string& text, std::size_t caret)
+{
+    const std::string encoded = EncodeUtf8(text);
+    const bool isChange = std::exchange(m_Text, encoded) != encoded;
+    MoveCaret(caret);
+    if (isChange)
+        ValueChanged.Raise(encoded);
+}
+
+bool InputField::Accepts(const std::u32string& text, std::size_t index, char32_t code) const
+{
+    const bool isControl = code < ' ' || (code >= 0x7f && code < 0xa0);
+    if (isControl || (m_CharacterLimit > 0 && int(text.size()) >= m_CharacterLimit))
+        return false;
+    if (m_Content == InputContent::Any)
+        return true;
+    const bool isBeforeSign = index == 0 && text.starts_with('-');
+    return !isBeforeSign && ((code >= '0' && code <= '9') || (code == '-' && index == 0));
+}
+
+/// The label holds as much of the text around the caret as fits in it.
+void InputField::Show()
+{
+    if (m_Placeholder)
+        m_Placeholder->SetActive(m_Text.empty());
+    if (!m_Label)
+        return;
+    const std::u32string text = DecodeUtf8(m_Text);
+    const auto piece = [&](std::size_t begin, std::size_t end) { return EncodeUtf8(text.substr(begin, end - begin)); };
+    const auto widthOf = [&](std::size_t begin, std::size_t end) {
+        const TextLayout layout = LayOutText(piece(begin, end), m_Label->Settings(), {});
+        return layout.glyphs.empty() ? 0 : layout.glyphs.back().cell.max.x;
+    };
+    const float room = m_Label->Owner().Size().x;
+    const std::size_t caret = m_IsEditing ? m_Caret : 0;
+
+    const std::size_t earliest = std::min(m_FirstShown, caret);
+    std::size_t first = caret;
+    while (first > earliest && widthOf(first - 1, caret) <= room)
+        --first;
+    std::size_t end = caret;
+    while (end < text.size() && widthOf(first, end + 1) <= room)
+        ++end;
+    while (first > 0 && widthOf(first - 1, end) <= room)
+        --first;
+
+    m_FirstShown = first;
+    m_Label->SetText(piece(first, end));
+    PlaceCaret(widthOf(first, caret));
+}
+
+void InputField::PlaceCaret(float fromLeft)
+{
+    if (!m_CaretNode) {
+        m_CaretNode = m_Label->Owner().AddChild("Caret");
+        m_CaretNode->Add<Image>();
+    }
+    m_CaretNode->Get<Image>()->SetColor(m_Label->GetColor());
+    m_CaretNode->At(Anchor::Left, {fromLeft + CaretWidth / 2, 0}).SetSize({CaretWidth, m_Label->FontSize() * 1.1f});
+    m_CaretNode->SetActive(m_IsEditing);
+    m_CaretAge = 0s;
+}
+
+} // namespace mahjong
