@@ -90,7 +90,8 @@ private:
 
     void OnLateUpdate() override
     {
-        std::erase_if(m_Overlays, [](const Ref<Overlay>& overlay) { return !overlay || !overlay->IsActiveAndEnabled(); });
+        std::erase_if(m_Overlays,
+                      [](const Ref<Overlay>& overlay) { return !overlay || !overlay->IsActiveAndEnabled(); });
         if (m_Overlays.empty()) {
             m_Context.ReleaseInput();
             SetActive(false);

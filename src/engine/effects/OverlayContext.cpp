@@ -18,12 +18,12 @@ namespace mahjong {
 namespace {
 
 constexpr std::pair<ImGuiKey, Key> Keys[] = {
-    {ImGuiKey_Tab, Key::Tab},       {ImGuiKey_LeftArrow, Key::Left}, {ImGuiKey_RightArrow, Key::Right},
-    {ImGuiKey_UpArrow, Key::Up},    {ImGuiKey_DownArrow, Key::Down}, {ImGuiKey_Home, Key::Home},
-    {ImGuiKey_End, Key::End},       {ImGuiKey_Delete, Key::Delete},  {ImGuiKey_Backspace, Key::Backspace},
-    {ImGuiKey_Enter, Key::Enter},   {ImGuiKey_Escape, Key::Escape},  {ImGuiKey_A, Key('a')},
-    {ImGuiKey_C, Key('c')},         {ImGuiKey_V, Key('v')},          {ImGuiKey_X, Key('x')},
-    {ImGuiKey_Y, Key('y')},         {ImGuiKey_Z, Key('z')}};
+    {ImGuiKey_Tab, Key::Tab},     {ImGuiKey_LeftArrow, Key::Left}, {ImGuiKey_RightArrow, Key::Right},
+    {ImGuiKey_UpArrow, Key::Up},  {ImGuiKey_DownArrow, Key::Down}, {ImGuiKey_Home, Key::Home},
+    {ImGuiKey_End, Key::End},     {ImGuiKey_Delete, Key::Delete},  {ImGuiKey_Backspace, Key::Backspace},
+    {ImGuiKey_Enter, Key::Enter}, {ImGuiKey_Escape, Key::Escape},  {ImGuiKey_A, Key('a')},
+    {ImGuiKey_C, Key('c')},       {ImGuiKey_V, Key('v')},          {ImGuiKey_X, Key('x')},
+    {ImGuiKey_Y, Key('y')},       {ImGuiKey_Z, Key('z')}};
 
 /// ImGui's spacing is meant for a font of 13 pixels.
 constexpr float StyleScale = 2.5f;
@@ -103,7 +103,8 @@ OverlayFrame OverlayContext::EndFrame()
         for (const ImDrawCmd& command : list->CmdBuffer) {
             const ImVec4& clip = command.ClipRect;
             if (command.ElemCount > 0)
-                frame.patches.push_back({FlippedRect(clip.x, clip.y, clip.z, clip.w), MeshOf(*list, command, m_Font.get())});
+                frame.patches.push_back(
+                    {FlippedRect(clip.x, clip.y, clip.z, clip.w), MeshOf(*list, command, m_Font.get())});
         }
     }
     for (const ImGuiWindow* window : m_Context->Windows) {

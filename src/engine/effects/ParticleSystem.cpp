@@ -12,7 +12,7 @@ namespace mahjong {
 namespace {
 
 constexpr float Pi = std::numbers::pi_v<float>;
-constexpr float SwayRate = 2;      // Radians a second.
+constexpr float SwayRate = 2;       // Radians a second.
 constexpr float PrewarmStep = 0.1f; // Seconds.
 constexpr std::size_t MostParticles = 2000;
 

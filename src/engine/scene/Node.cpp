@@ -200,6 +200,20 @@ void Node::Attach(std::unique_ptr<Component> component, bool updates)
         added.Create();
 }
 
+void Node::Remove(Component& component)
+{
+    component.SetEnabled(false);
+    component.StopAllRoutines();
+    const auto place = std::ranges::find(m_Components, &component, &std::unique_ptr<Component>::get);
+    if (place == m_Components.end() || IsDestroyed())
+        return;
+    // It goes the way that all components go: with a destroyed node.
+    Node& bearer = AddChild();
+    bearer.m_Components.push_back(std::move(*place));
+    m_Components.erase(place);
+    bearer.Destroy();
+}
+
 void Node::CreateComponents()
 {
     m_IsUnderConstruction = false;

@@ -80,6 +80,9 @@ public:
         return added;
     }
 
+    /// Takes one of its components out of play at once; handles to that last until the end of the frame.
+    void Remove(Component& component);
+
     /// The first component that is a `T`, which may also be an interface; null when there is none.
     template <class T>
     T* Get() const

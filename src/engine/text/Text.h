@@ -86,9 +86,9 @@ private:
     std::array<std::optional<Measured>, 2> m_Measured; ///< Unwrapped, and for the width asked last.
 
     std::weak_ptr<GlyphPage> m_Page; ///< Holds every glyph of the meshes.
-    float m_PixelsPerUnit = 0; ///< What those glyphs were rasterised for.
-    float m_CanvasScale = 0;           ///< Pixels per canvas unit when the meshes were built.
-    float m_Zoom = 1;                  ///< The scale within the canvas that the glyphs are rasterised for.
+    float m_PixelsPerUnit = 0;       ///< What those glyphs were rasterised for.
+    float m_CanvasScale = 0;         ///< Pixels per canvas unit when the meshes were built.
+    float m_Zoom = 1;                ///< The scale within the canvas that the glyphs are rasterised for.
     RoutineHandle m_ZoomCheck;
 };
 

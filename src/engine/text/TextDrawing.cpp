@@ -70,8 +70,9 @@ bool Text::AddGlyphsTo(GlyphPage& page)
 {
     const float stroke = m_OutlineWidth * ShrunkBy();
     return std::ranges::all_of(Layout().glyphs, [&](const PlacedGlyph& glyph) {
-        return glyph.blank || (page.FindOrAdd(*glyph.face, RequestFor(glyph, m_PixelsPerUnit, 0)) &&
-                               (stroke == 0 || page.FindOrAdd(*glyph.face, RequestFor(glyph, m_PixelsPerUnit, stroke))));
+        return glyph.blank ||
+               (page.FindOrAdd(*glyph.face, RequestFor(glyph, m_PixelsPerUnit, 0)) &&
+                (stroke == 0 || page.FindOrAdd(*glyph.face, RequestFor(glyph, m_PixelsPerUnit, stroke))));
     });
 }
 

@@ -75,8 +75,9 @@ std::vector<Item> Shape(std::string_view text, const TextSettings& settings)
             const bool starts = items.empty() || items.back().glyph.offset != character.offset;
             const bool hasWidth = character.code == '\t' || !IsControl(character.code);
             const bool blank = starts && u_isUWhiteSpace(UChar32(codes[at]));
-            const PlacedGlyph glyph{faces[begin], shaped.index, character.offset, shaped.offset * size, {},
-                                    size,         style.color,  style.italic,     blank};
+            const PlacedGlyph glyph{faces[begin],         shaped.index, character.offset,
+                                    shaped.offset * size, {},           size,
+                                    style.color,          style.italic, blank};
             items.push_back({glyph, hasWidth ? shaped.advance * size : 0, starts, starts && breaks[at],
                              starts && character.code == '\n'});
         }
@@ -181,7 +182,8 @@ TextLayout LayOutText(std::string_view text, const TextSettings& settings, const
         const float bottom = baseline - line.em * scale * Descent;
         float x = box.min.x + (box.Width() - line.width * scale) * before.x;
         const std::size_t offset = line.begin < items.size() ? items[line.begin].glyph.offset : text.size();
-        layout.lines.push_back({line.begin, line.end - line.begin, offset, {{x, bottom}, {x + line.width * scale, top}}});
+        layout.lines.push_back(
+            {line.begin, line.end - line.begin, offset, {{x, bottom}, {x + line.width * scale, top}}});
         for (const Item& item : std::span(items).subspan(line.begin, line.end - line.begin)) {
             PlacedGlyph& glyph = layout.glyphs.emplace_back(item.glyph);
             glyph.origin = Vec2(x, baseline) + glyph.origin * scale;

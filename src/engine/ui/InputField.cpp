@@ -81,7 +81,8 @@ void InputField::OnPointerDown(const PointerEvent& event)
         return;
     const float x = m_Label->Owner().WorldToLocal(event.position).x;
     const std::vector<PlacedGlyph>& glyphs = m_Label->Layout().glyphs;
-    const auto after = std::ranges::find_if(glyphs, [x](const PlacedGlyph& glyph) { return glyph.cell.Center().x > x; });
+    const auto after =
+        std::ranges::find_if(glyphs, [x](const PlacedGlyph& glyph) { return glyph.cell.Center().x > x; });
     const std::string_view shown = m_Label->GetText();
     MoveCaret(m_FirstShown + DecodeUtf8(after == glyphs.end() ? shown : shown.substr(0, after->offset)).size());
 }
@@ -154,7 +155,7 @@ void InputField::Commit(const std::u32string& text, std::size_t caret)
     const bool isChange = std::exchange(m_Text, encoded) != encoded;
     MoveCaret(caret);
     if (isChange)
-        ValueChanged.Raise(encoded);
+        ValueChanged.Raise(m_Text); // Not a copy: when a listener corrects the text, the later ones see that.
 }
 
 bool InputField::Accepts(const std::u32string& text, std::size_t index, char32_t code) const

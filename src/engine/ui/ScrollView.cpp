@@ -13,8 +13,8 @@ namespace mahjong {
 
 namespace {
 
-constexpr float Give = 0.55f;         // How far content follows the first unit of a pull past its end.
-constexpr float SpringRate = 14;      // Per second, like the next two.
+constexpr float Give = 0.55f;    // How far content follows the first unit of a pull past its end.
+constexpr float SpringRate = 14; // Per second, like the next two.
 constexpr float WheelRate = 20;
 constexpr float VelocitySmoothing = 20;
 constexpr float RestSpeed = 5;
@@ -141,7 +141,8 @@ void ScrollView::OnLateUpdate()
     if (!m_IsDragging)
         Glide(seconds);
     else if (seconds > 0)
-        m_Velocity = Lerp(m_Velocity, (Position() - m_LastPosition) / seconds, std::min(seconds * VelocitySmoothing, 1.0f));
+        m_Velocity =
+            Lerp(m_Velocity, (Position() - m_LastPosition) / seconds, std::min(seconds * VelocitySmoothing, 1.0f));
     if (std::exchange(m_LastPosition, Position()) != Position())
         ValueChanged.Raise(OnAxis(NormalizedPosition()));
 }

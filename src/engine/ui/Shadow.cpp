@@ -33,8 +33,8 @@ void Shadow::ModifyMesh(Mesh& mesh)
 std::vector<Vec2> Outline::Offsets(Vec2 distance) const
 {
     const Vec2 slant = distance / std::numbers::sqrt2_v<float>;
-    return {{distance.x, 0}, {-distance.x, 0},    {0, distance.y},    {0, -distance.y}, slant,
-            -slant,          {slant.x, -slant.y}, {-slant.x, slant.y}};
+    return {{distance.x, 0}, {-distance.x, 0}, {0, distance.y},     {0, -distance.y},
+            slant,           -slant,           {slant.x, -slant.y}, {-slant.x, slant.y}};
 }
 
 } // namespace mahjong
