@@ -1,0 +1,183 @@
+#include "support/BoardTest.h"
+
+#include "core/Files.h"
+#include "core/Json.h"
+#include "game/activity/ActManager.h"
+#include "game/data/PlayerDataModule.h"
+#include "game/level/AutoTestLevel.h"
+#include "game/level/GamePanel.h"
+
+namespace mahjong {
+namespace {
+
+class LevelFlow : public BoardTest {
+protected:
+    /// Makes every level of a group this one, as the editor would.
+    void ReplaceLevels(const std::string& group, const std::string& text)
+    {
+        const auto file = m_Options.engine.folders.UserResources() / "Levels" / (group + ".asset");
+        std::filesystem::create_directories(file.parent_path());
+        ASSERT_FALSE(ReplaceFile(file, ToJsonText({{"m_LevelDataLists", std::vector(100, text)}})));
+    }
+
+    void StartStuck() { StartLoose({1, 2, 3, 4}); }
+};
+
+} // namespace
+
+TEST_F(LevelFlow, AWonLevelIsWonOnceWhateverIsCalledAfterwards)
+{
+    StartLoose({1, 1});
+    Take(Loose(0), Loose(1));
+    Level().LockGame(true);
+    Level().LockGame(false);
+    Level().Revive();
+    Level().FailCancel();
+    Level().Retry();
+    Level().GameOver(true);
+    Game().Back();
+
+    EXPECT_TRUE(WaitForPanel("SuccessContent"));
+    EXPECT_EQ(Store().GetInt("CurrentLevel"), PlainLevel + 1);
+    EXPECT_FALSE(Saved());
+}
+
+TEST_F(LevelFlow, ClosingTheFailDialogLeavesTheStuckBoardToUndo)
+{
+    StartLoose({5, 5, 1, 2, 3, 4});
+    Take(Loose(0), Loose(1));
+    ASSERT_TRUE(TapWhenReady("FailContent/m_BtnClose"));
+    Settle();
+    EXPECT_TRUE(IsShown("m_ShuffleTip"));
+    Press("m_BtnHint");
+    EXPECT_TRUE(IsShown("m_No_Hint"));
+    EXPECT_EQ(PlayerDataModule::Instance().HintPropCount(), 3);
+
+    Press("m_BtnUndo");
+    EXPECT_FALSE(IsShown("m_ShuffleTip"));
+    EXPECT_TRUE(Loose(0).IsCanTouch());
+}
+
+TEST_F(LevelFlow, AnOutcomeThatIsWaitingEndsWithItsBoard)
+{
+    StartStuck();
+    ASSERT_TRUE(Level().IsLost());
+    Level().Load(GameMode::Main, 2, false);
+    Game().Wait(3s);
+    EXPECT_FALSE(Game().IsOpen("FailContent"));
+    EXPECT_EQ(Level().CurState(), GameState::Start);
+}
+
+TEST_F(LevelFlow, ARetryDealsAnewWhileALostSaveReplaysTheFirstBoard)
+{
+    StartLevel(8);
+    EXPECT_EQ(Level().StartType(), GameStartType::Play);
+    const std::vector<int> dealt = Saved()->valueList;
+    Level().Retry();
+    ASSERT_TRUE(TestPlayer(Game()).ReachBoard());
+    const std::vector<int> retried = Saved()->valueList;
+    EXPECT_NE(retried, dealt);
+    EXPECT_EQ(Level().GetPlayerLevelCount(), 2);
+
+    Quit();
+    Store().SetString("LevelHistoryStr",
+                      R"({"gameLevel":{"id":8,"groupCount":1,"cardList":[[0,0,0]]},"valueList":[]})");
+    Enter();
+    EXPECT_EQ(Level().StartType(), GameStartType::Replay);
+    EXPECT_EQ(Saved()->valueList, retried);
+    EXPECT_EQ(Level().GetPlayerLevelCount(), 3);
+}
+
+TEST_F(LevelFlow, TheBoardTakesNoInputWhileARetryWaitsForItsAd)
+{
+    StartLoose({1, 1}, 8);
+    Game().Wait(10s);
+    Level().Retry();
+    ASSERT_TRUE(Level().IsWaitingForRetry());
+    EXPECT_FALSE(Loose(0).IsCanTouch());
+    ASSERT_TRUE(TestPlayer(Game()).ReachBoard());
+    EXPECT_EQ(Level().LevelID(), 8);
+    EXPECT_EQ(Board().RemainingCardCount(), Level().LevelGemCount());
+}
+
+TEST_F(LevelFlow, ALevelThatIsMissingOrCannotBeDealtSendsThePlayerBackAndChangesNothing)
+{
+    const GameLevel neverDealt{1, 3, {{0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {1, 1, 1}, {1, 1, 2}, {8, 0, 0}}};
+    ReplaceLevels("Main_1/LevelDataGroup_1", "");
+    ReplaceLevels("Main_1/LevelDataGroup_2", neverDealt.ToJson());
+    StartLoose({1, 1, 2, 2});
+    for (const int level : {101, 201}) {
+        const auto saved = Saved();
+        Level().Load(GameMode::Main, level, false);
+        EXPECT_TRUE(WaitForPanel("HomePanel"));
+        EXPECT_FALSE(Game().IsOpen("GamePanel"));
+        EXPECT_TRUE(Game().Find("MessagePanel"));
+        EXPECT_EQ(Store().GetInt("CurrentLevel"), PlainLevel);
+        EXPECT_EQ(Saved(), saved);
+        ASSERT_TRUE(TestPlayer(Game()).ReachBoard());
+    }
+}
+
+TEST_F(LevelFlow, AnActivityTargetWinsWithTilesLeftAndNoneOfThemIsSaved)
+{
+    GameLevel level{.groupCount = 1, .targetType = 7, .targetCount = 4};
+    for (int i = 0; i < 8; ++i)
+        level.cardList.push_back({4 * (i % 4), -2 * (i / 4), 0});
+    ReplaceLevels("Act_1/LevelDataGroup_100", level.ToJson());
+    StartLevel(40);
+    ActManager::Instance().CheckActivitie();
+    Level().Load(GameMode::Act, GameController::CurrentLevel, false);
+    Game().Wait(3s);
+
+    const auto takeTargets = [&] {
+        CardGroup::Cards cards = Board().cardGroup()->GetCardList();
+        std::erase_if(cards, [](const Ref<Card>& card) { return card->Value() != 7; });
+        Take(*cards.at(0), *cards.at(1));
+        Settle();
+    };
+    takeTargets();
+    EXPECT_EQ(Saved(GameMode::Act)->FindTargetCount, 2);
+    Press("m_BtnUndo");
+    EXPECT_EQ(Saved(GameMode::Act)->FindTargetCount, 0);
+    takeTargets();
+    takeTargets();
+    EXPECT_EQ(Board().Score(), 0);
+    EXPECT_EQ(Board().RemainingCardCount(), 4);
+    EXPECT_EQ(ActManager::Instance().GetCurLevel(), 2);
+    Quit();
+    EXPECT_FALSE(Saved(GameMode::Act));
+}
+
+TEST_F(LevelFlow, ThePauseDialogOpensOnlyOverABoardInPlay)
+{
+    const auto remote = m_Folder / "remote.json";
+    ASSERT_FALSE(ReplaceFile(remote, R"({"remote_auto_pause": 1})"));
+    OverrideSettings(ToJsonText({{"remote_config", remote.string()}}));
+    StartLoose({1, 1});
+    const auto pausesOnReturn = [&] {
+        Game().Pause();
+        Game().Resume();
+        return Game().IsOpen("SettingDialog");
+    };
+    GamePanel::Instance()->m_IsShowPause = false;
+    EXPECT_FALSE(pausesOnReturn());
+    EXPECT_TRUE(pausesOnReturn());
+
+    Game().Wait(1s);
+    Game().Back();
+    Settle();
+    Take(Loose(0), Loose(1));
+    EXPECT_FALSE(pausesOnReturn());
+}
+
+TEST_F(LevelFlow, TheAutomaticWalkStopsAtTheLastStoredLevel)
+{
+    StartLevel(10'098);
+    Level().Owner().Add<AutoTestLevel>().m_IsStart = true;
+    Game().Wait(3.5s);
+    EXPECT_EQ(Level().LevelID(), 10'099);
+    Game().Wait(3s);
+    EXPECT_EQ(Level().LevelID(), 10'100);
+}
+
+} // namespace mahjong
