@@ -24,7 +24,6 @@ struct DrawState {
     std::shared_ptr<const Bitmap> bitmap; ///< Null for plain colour.
     std::uint64_t revision = 0;           ///< Differs whenever the bitmap's pixels do.
     PixelBox clip;
-    bool isAdditive = false;
 
     bool operator==(const DrawState&) const = default;
 };

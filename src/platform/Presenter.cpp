@@ -32,6 +32,7 @@ public:
         SDL_RenderSetClipRect(m_Renderer.get(), nullptr);
         SDL_SetRenderDrawColor(m_Renderer.get(), list.background.r, list.background.g, list.background.b, 255);
         SDL_RenderClear(m_Renderer.get());
+        SDL_SetRenderDrawBlendMode(m_Renderer.get(), SDL_BLENDMODE_BLEND);
         for (const DrawBatch& batch : list.batches)
             Draw(list, batch);
         SDL_RenderPresent(m_Renderer.get());
@@ -47,11 +48,7 @@ private:
 
     void Draw(const DrawList& list, const DrawBatch& batch)
     {
-        const SDL_BlendMode blend = batch.state.isAdditive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         SDL_Texture* texture = batch.state.bitmap ? TextureOf(batch.state) : nullptr;
-        if (texture)
-            SDL_SetTextureBlendMode(texture, blend);
-        SDL_SetRenderDrawBlendMode(m_Renderer.get(), blend);
         const SDL_Rect clip = ToSdl(batch.state.clip);
         SDL_RenderSetClipRect(m_Renderer.get(), &clip);
 
@@ -78,6 +75,7 @@ private:
             upload.texture.reset(SDL_CreateTexture(m_Renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                    bitmap.Width(), bitmap.Height()));
             SDL_SetTextureScaleMode(upload.texture.get(), SDL_ScaleModeLinear);
+            SDL_SetTextureBlendMode(upload.texture.get(), SDL_BLENDMODE_BLEND);
         }
         SDL_UpdateTexture(upload.texture.get(), nullptr, bitmap.Row(0), bitmap.Width() * sizeof(Pixel));
         upload.revision = state.revision;

@@ -64,17 +64,11 @@ Lanes ToWeight(Lanes bytes)
     return bytes + (bytes >> 7);
 }
 
-template <bool IsAdditive>
 Lanes Blend(Lanes under, Lanes over)
 {
     constexpr Lanes AlphaLanes = {0, 0, 0, 255, 0, 0, 0, 255};
     const Lanes weight = ToWeight(__builtin_shufflevector(over, over, 3, 3, 3, 3, 7, 7, 7, 7));
-    if constexpr (IsAdditive) {
-        const Lanes sum = under + (((over & ~AlphaLanes) * weight) >> 8);
-        return (sum | -(sum >> 8)) & 255;
-    } else {
-        return Mix(under, over | AlphaLanes, weight);
-    }
+    return Mix(under, over | AlphaLanes, weight);
 }
 
 /// A value that varies evenly over a triangle.
@@ -150,16 +144,16 @@ private:
 };
 
 /// `source` gives two pixels a call.
-template <bool IsAdditive, class Source>
+template <class Source>
 void BlendRun(Pixel* out, int count, Source source)
 {
     for (; count > 0; count -= 2, out += 2) {
         const Lanes over = source();
         if (count > 1) {
-            StoreTwo(out, Blend<IsAdditive>(LoadTwo(out), over));
+            StoreTwo(out, Blend(LoadTwo(out), over));
         } else {
             Pixel last[2] = {*out};
-            StoreTwo(last, Blend<IsAdditive>(LoadTwo(last), over));
+            StoreTwo(last, Blend(LoadTwo(last), over));
             *out = last[0];
         }
     }
@@ -201,7 +195,6 @@ public:
     {
     }
 
-    template <bool IsAdditive>
     void Paint(Corners corners)
     {
         std::ranges::sort(corners, {}, &DrawVertex::y);
@@ -218,7 +211,7 @@ public:
             const int a = FirstPixelFrom(whole.XAt(y + 0.5f), m_Clip.left, m_Clip.right);
             const int b = FirstPixelFrom((y < middleRow ? upper : lower).XAt(y + 0.5f), m_Clip.left, m_Clip.right);
             if (a != b)
-                PaintRun<IsAdditive>(std::min(a, b), y, std::abs(a - b));
+                PaintRun(std::min(a, b), y, std::abs(a - b));
         }
     }
 
@@ -257,7 +250,6 @@ private:
         return {at(0), at(1), at(2), at(3)};
     }
 
-    template <bool IsAdditive>
     void PaintRun(int left, int row, int count)
     {
         Pixel* out = m_Target.Row(row) + left;
@@ -268,18 +260,18 @@ private:
             return Pair(ShadeAt(x, y), ShadeAt(x + 1, y));
         };
         if (!m_Bitmap)
-            return m_IsFlat ? BlendRun<IsAdditive>(out, count, flat) : BlendRun<IsAdditive>(out, count, shaded);
+            return m_IsFlat ? BlendRun(out, count, flat) : BlendRun(out, count, shaded);
 
         Sampler sampler(*m_Bitmap);
         sampler.Start(m_U.At(x, y), m_V.At(x, y), m_U.perX, m_V.perX);
         if (!m_IsFlat)
-            BlendRun<IsAdditive>(out, count, Tinted<false>(sampler, shaded));
+            BlendRun(out, count, Tinted<false>(sampler, shaded));
         else if (!sampler.IsLevel(count))
-            BlendRun<IsAdditive>(out, count, Tinted<false>(sampler, flat));
+            BlendRun(out, count, Tinted<false>(sampler, flat));
         else if (m_Color != Pixel{255, 255, 255, 255})
-            BlendRun<IsAdditive>(out, count, Tinted<true>(sampler, flat));
+            BlendRun(out, count, Tinted<true>(sampler, flat));
         else
-            BlendRun<IsAdditive>(out, count, [sampler]() mutable { return sampler.NextTwo<true>(); });
+            BlendRun(out, count, [sampler]() mutable { return sampler.NextTwo<true>(); });
     }
 
     template <bool IsLevel, class Tint>
@@ -332,12 +324,8 @@ void RasterizeBand(const DrawList& list, const PixelBox& band, Bitmap& target)
             bitmap = &(widened = Widened(*bitmap));
 
         TrianglePainter painter(bitmap, clip, target);
-        for (int index = batch.firstIndex; index + 3 <= batch.firstIndex + batch.indexCount; index += 3) {
-            if (batch.state.isAdditive)
-                painter.Paint<true>(CornersAt(list, index));
-            else
-                painter.Paint<false>(CornersAt(list, index));
-        }
+        for (int index = batch.firstIndex; index + 3 <= batch.firstIndex + batch.indexCount; index += 3)
+            painter.Paint(CornersAt(list, index));
     }
 }
 

@@ -1,0 +1,137 @@
+#include "core/Files.h"
+#include "engine/Time.h"
+#include "engine/Worker.h"
+#include "engine/resources/AudioSource.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/SceneLoader.h"
+#include "engine/resources/WebRequest.h"
+#include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
+
+namespace mahjong {
+namespace {
+
+using testing::ElementsAre;
+using EngineHostTest = EngineTest;
+
+void Note(std::string_view event)
+{
+    Prefs().SetString("events", Prefs().GetString("events") + std::string(event) + ';');
+}
+
+class Witness : public Component {
+    void OnApplicationFocus(bool isFocused) override { Note(isFocused ? "focus" : "blur"); }
+    void OnApplicationPause(bool isPaused) override { Note(isPaused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { Note("quit"); }
+    void OnDestroy() override { Note("destroy"); }
+};
+
+TEST_F(EngineHostTest, PauseAndQuitComeInOrderAndWhatTheyWriteIsSaved)
+{
+    CanvasNode().Add<Witness>();
+    AtShutdown([] { Note("first added"); });
+    AtShutdown([] { AtShutdown([] { Note("added late"); }); });
+    Host().SetPaused(true);
+    Host().SetPaused(true);
+    Host().SetPaused(false);
+    Restart();
+    EXPECT_EQ(Prefs().GetString("events"), "blur;pause;focus;resume;quit;destroy;added late;first added;");
+}
+
+TEST_F(EngineHostTest, EachClockMovesOnlyWithWhatItMeasures)
+{
+    const DateTime start = Time::UtcNow();
+    RunFor(10s);
+    Host().SetPaused(true);
+    RunFor(5s);
+    Host().SkipWallClock(1h);
+    EXPECT_NEAR(Time::Elapsed().count(), 10, 1e-6);
+    EXPECT_EQ(Time::Real(), 15s);
+    EXPECT_EQ(Time::UtcNow(), start + 1h + 15s);
+}
+
+TEST_F(EngineHostTest, WorkDoneOffTheMainThreadIsBackInTheNextFrameWhateverThrows)
+{
+    Worker worker;
+    worker.Post([] {
+        RunOnMainThread([] { throw std::runtime_error("oops"); });
+        RunOnMainThread([wasMain = IsMainThread()] { Note(IsMainThread() && !wasMain ? "switched" : "wrong"); });
+    });
+    RunFrames(2);
+    EXPECT_EQ(Prefs().GetString("events"), "switched;");
+    EXPECT_THAT(ReadFile(m_Options.folders.state / "mahjong.log").value(), testing::HasSubstr("oops"));
+    m_Log.Clear();
+}
+
+TEST_F(EngineHostTest, ASceneWaitsForItsActivationAndReplacesWhatIsNotKept)
+{
+    SceneLoader::Add("Next", [] { Note("built"); });
+    const Ref<Node> old = CanvasNode(), kept = Node::CreateRoot("kept");
+    kept->KeepAcrossScenes();
+    const auto load = SceneLoader::LoadAsync("Next");
+    load->allowActivation = false;
+    RunFor(1s);
+    EXPECT_EQ(load->progress, SceneLoad::ReadyProgress);
+    EXPECT_TRUE(old && !load->isDone);
+
+    load->allowActivation = true;
+    RunFrames();
+    EXPECT_TRUE(load->isDone && kept && !old);
+    EXPECT_EQ(Prefs().GetString("events"), "built;");
+}
+
+TEST_F(EngineHostTest, ResourcesPreferTheUsersFilesAndStayInsideTheirFolders)
+{
+    ASSERT_FALSE(ReplaceFile(m_Options.folders.UserResources() / "settings.json", "mine"));
+    std::optional<std::string> text;
+    Resources::LoadTextAsync("settings.json", [&](auto loaded) { text = loaded; });
+    RunFrames(2);
+    EXPECT_EQ(text, "mine");
+    for (const char* path : {"../../prefs.db", "/etc/passwd", "Art", ""})
+        EXPECT_FALSE(Resources::LoadText(path)) << path;
+
+    EXPECT_FALSE(Resources::LoadSprite("tiles0/nothing") || Resources::LoadSprite("tiles0/nothing"));
+    EXPECT_EQ(m_Log.Count("tiles0/nothing"), 1);
+}
+
+TEST_F(EngineHostTest, ASourcePlaysForItsClipsLengthPausesAside)
+{
+    const AudioClip* clip = Resources::LoadAudioClip("Sounds/mahjong_success");
+    ASSERT_TRUE(clip && clip->length > 0.5s && clip->length < 10s);
+    auto& source = CanvasNode().Add<AudioSource>().SetClip(clip);
+    source.Play();
+    RunFor(clip->length - 0.1s);
+    source.Pause();
+    RunFor(1s);
+    EXPECT_FALSE(source.IsPlaying());
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    RunFor(0.2s);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_THAT(PlayedSounds(), ElementsAre("mahjong_success"));
+}
+
+TEST_F(EngineHostTest, RequestsAreAnsweredOnTheMainThreadAndTimeOutOnVirtualTime)
+{
+    LoopbackServer server;
+    server.On("/quick", {200, {}, "quick"});
+    server.Hang("/silent");
+    const auto note = [](const HttpResponse& response) {
+        EXPECT_TRUE(IsMainThread());
+        Note(response.IsSuccess() ? response.body : "failed");
+    };
+    SendWebRequest({.url = server.Url("/quick")}, note);
+    SendWebRequest({.url = ""}, note);
+    SendWebRequest({.url = server.Url("/silent"), .timeout = 90s}, note);
+    SendWebRequest({.url = server.Url("/silent"), .timeout = 0s}, note);
+    EXPECT_FALSE(Prefs().Has("events"));
+    RunFor(89s);
+    EXPECT_THAT(Prefs().GetString("events"), testing::AnyOf("quick;failed;", "failed;quick;"));
+    Prefs().Delete("events");
+    RunFor(2s);
+    Restart();
+    EXPECT_EQ(Prefs().GetString("events"), "failed;");
+}
+
+} // namespace
+} // namespace mahjong

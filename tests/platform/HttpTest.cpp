@@ -1,0 +1,68 @@
+#include "platform/Http.h"
+#include "support/LoopbackServer.h"
+
+#include <gmock/gmock.h>
+
+#include <future>
+
+namespace mahjong {
+namespace {
+
+class HttpTest : public testing::Test {
+protected:
+    HttpResponse Exchange(HttpRequest request)
+    {
+        const auto answer = std::make_shared<std::promise<HttpResponse>>();
+        auto future = answer->get_future();
+        m_Client.Send(std::move(request), [answer](HttpResponse response) { answer->set_value(std::move(response)); });
+        return future.get();
+    }
+
+    LoopbackServer m_Server;
+    HttpClient m_Client;
+};
+
+TEST_F(HttpTest, CarriesHeadersAndBodiesBothWays)
+{
+    const std::string body("a\0b", 3);
+    m_Server.On("/echo", [](const HttpRequest& request) {
+        return HttpResponse{201, {{"X-Answer", request.headers.Get("x-uid").value_or("")}}, request.body};
+    });
+    const auto response = Exchange({HttpMethod::Post, m_Server.Url("/echo"), {{"X-UID", "7"}, {"X-Empty", ""}}, body});
+    EXPECT_TRUE(response.IsSuccess());
+    EXPECT_EQ(response.headers.Get("x-answer"), "7");
+    EXPECT_EQ(response.body, body);
+    EXPECT_EQ(m_Server.Requests().at(0).headers.Get("X-Empty"), "");
+
+    const auto missing = Exchange({.url = m_Server.Url("/missing")});
+    EXPECT_EQ(missing.status, 404);
+    EXPECT_EQ(missing.error, "HTTP 404");
+}
+
+TEST_F(HttpTest, WhatCannotOrMustNotBeSentIsAConnectionError)
+{
+    m_Server.Hang("/silent");
+    m_Server.On("/to-file", {302, {{"Location", "file:///etc/passwd"}}});
+    const HttpRequest requests[] = {{.url = ""},
+                                    {.url = "file:///etc/passwd"},
+                                    {.url = m_Server.Url("/to-file")},
+                                    {.url = LoopbackServer::DeadUrl()},
+                                    {.url = m_Server.Url("/silent"), .timeout = 50ms},
+                                    {.url = m_Server.Url("/split"), .headers = {{"X-UID", "7\r\nX-Admin: 1"}}}};
+    for (const HttpRequest& request : requests) {
+        const auto response = Exchange(request);
+        EXPECT_TRUE(response.IsConnectionError() && !response.error.empty()) << request.url;
+    }
+    EXPECT_TRUE(m_Server.Requests("/split").empty());
+}
+
+TEST_F(HttpTest, FollowsARedirectOnlyWhenNoHeaderCouldLeak)
+{
+    m_Server.On("/old", {302, {{"Location", m_Server.Url("/new")}}});
+    m_Server.On("/new", {200, {}, "moved"});
+    EXPECT_EQ(Exchange({.url = m_Server.Url("/old")}).body, "moved");
+    EXPECT_EQ(Exchange({.url = m_Server.Url("/old"), .headers = {{"X-ACCESS-TOKEN", "secret"}}}).status, 302);
+}
+
+} // namespace
+} // namespace mahjong

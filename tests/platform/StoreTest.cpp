@@ -1,0 +1,233 @@
+#include "core/Files.h"
+#include "platform/KeyValueStore.h"
+#include "platform/SecretStore.h"
+#include "support/CapturedLog.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+namespace mahjong {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+/// Makes every write beyond the start of a file fail, as on a full disk.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_Usual);
+        const rlimit none{0, m_Usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_Usual); }
+
+private:
+    rlimit m_Usual{};
+};
+
+class StoreTest : public testing::Test {
+protected:
+    /// Runs statements as another program would, and gives the first column of the last row.
+    std::string Sql(const char* statements)
+    {
+        sqlite3* database = nullptr;
+        sqlite3_open(m_File.c_str(), &database);
+        std::string last;
+        const auto keep = [](void* text, int, char** row, char**) {
+            *static_cast<std::string*>(text) = row[0] ? row[0] : "";
+            return 0;
+        };
+        EXPECT_EQ(sqlite3_exec(database, statements, keep, &last, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+        sqlite3_close(database);
+        return last;
+    }
+
+    TempFolder m_Folder;
+    fs::path m_File = m_Folder / "prefs.db";
+    CapturedLog m_Log;
+};
+
+TEST_F(StoreTest, KeepsValuesAndDeletionsAcrossRuns)
+{
+    const std::string awkward("'; DROP TABLE prefs; --\0\xff麻", 28);
+    {
+        KeyValueStore store(m_File);
+        store.SetInt("wiped", 1);
+        store.Commit();
+        store.DeleteAll();
+        store.SetInt("int", -7);
+        store.SetFloat("float", 2.0f);
+        store.SetString(awkward, awkward);
+        store.SetString("empty", "");
+        store.SetInt("deleted", 1);
+        store.Commit();
+        store.Delete("deleted");
+    }
+    const KeyValueStore store(m_File);
+    EXPECT_THAT(store.Keys(), ElementsAre(awkward, "empty", "float", "int"));
+    EXPECT_EQ(store.GetInt("int"), -7);
+    EXPECT_EQ(store.GetFloat("float"), 2.0f);
+    EXPECT_EQ(store.GetString(awkward), awkward);
+    EXPECT_EQ(store.GetString("empty", "fallback"), "");
+}
+
+TEST_F(StoreTest, ReadsAHandMadeFileAndDefaultsWhatDoesNotFit)
+{
+    Sql("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES ('level', 12), ('text', '5'),"
+        "('huge', 4294967297), ('vast', 1e300), ('null', NULL), ('blob', x'00'), (NULL, 1)");
+    KeyValueStore store(m_File);
+    EXPECT_EQ(store.GetInt("level"), 12);
+    for (const char* key : {"text", "huge", "vast", "null", "blob"}) {
+        EXPECT_EQ(store.GetInt(key, -1), -1) << key;
+        EXPECT_EQ(store.GetFloat(key, -1), -1) << key;
+    }
+    EXPECT_EQ(store.GetString("level", "none"), "none");
+    EXPECT_FALSE(store.TakeNotice());
+}
+
+TEST_F(StoreTest, OthersSeeAFrameWholeEvenWhenItSavesHalfwayThrough)
+{
+    KeyValueStore store(m_File);
+    store.BeginFrame();
+    store.SetInt("spent", 1);
+    store.Save();
+    store.SetInt("used", 1);
+    EXPECT_EQ(Sql("SELECT count(*) FROM prefs"), "0");
+    store.Commit();
+    EXPECT_EQ(Sql("SELECT count(*) FROM prefs"), "2");
+}
+
+TEST_F(StoreTest, IsWholeAfterAKillInMidWrite)
+{
+    for (int round = 1; round <= 10; ++round) {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            KeyValueStore store(m_File);
+            for (int frame = store.GetInt("first") + 1;; ++frame) {
+                store.SetInt("first", frame);
+                store.SetString("board", std::string(20'000, char('a' + frame % 26)));
+                store.SetInt("last", frame);
+                store.Commit();
+                close(std::exchange(started[1], -1));
+            }
+        }
+        close(started[1]);
+        char nothing;
+        ASSERT_EQ(read(started[0], &nothing, 1), 0);
+        close(started[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(1700 * round));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        KeyValueStore store(m_File);
+        const int frame = store.GetInt("first");
+        EXPECT_GE(frame, round);
+        EXPECT_EQ(store.GetInt("last"), frame);
+        EXPECT_TRUE(store.GetString("board") == std::string(20'000, char('a' + frame % 26)));
+        EXPECT_FALSE(store.TakeNotice());
+    }
+}
+
+TEST_F(StoreTest, SetsEachDamagedFileAsideAndStartsAfresh)
+{
+    KeyValueStore(m_File).SetString("board", std::string(50'000, 'x'));
+    const std::string cutShort = ReadFile(m_File)->substr(0, 20'000);
+    const std::pair<std::string, const char*> cases[] = {{"not a database", "prefs.db.damaged"},
+                                                         {cutShort, "prefs.db.damaged-2"}};
+    for (const auto& [content, keptAs] : cases) {
+        ASSERT_FALSE(ReplaceFile(m_File, content));
+        {
+            KeyValueStore store(m_File);
+            EXPECT_TRUE(store.Keys().empty());
+            EXPECT_EQ(store.TakeNotice(), StoreNotice::StartedAfresh);
+            store.SetInt("level", 2);
+        }
+        EXPECT_TRUE(ReadFile(m_Folder / keptAs) == content);
+        EXPECT_TRUE(m_Log.Contains(keptAs));
+        EXPECT_EQ(KeyValueStore(m_File).GetInt("level"), 2);
+    }
+}
+
+TEST_F(StoreTest, PlaysOnFromMemoryOnAFullDiskSaysSoOnceAndCatchesUp)
+{
+    KeyValueStore(m_File).SetInt("old", 1);
+    std::optional<FullDisk> full(std::in_place);
+    KeyValueStore store(m_File);
+    bool anySucceeded = false;
+    for (int frame = 1; frame <= 200; ++frame) {
+        store.SetInt("frame", frame);
+        anySucceeded |= store.Commit();
+    }
+    full.reset();
+
+    EXPECT_FALSE(anySucceeded);
+    EXPECT_EQ(store.GetInt("old"), 1);
+    EXPECT_EQ(store.TakeNotice(), StoreNotice::CannotSave);
+    EXPECT_FALSE(store.TakeNotice());
+    EXPECT_EQ(m_Log.Count("Can't save"), 1);
+    for (int frame = 0; frame < 100; ++frame)
+        store.Commit();
+    EXPECT_EQ(Sql("SELECT sum(value) FROM prefs"), "201");
+}
+
+TEST_F(StoreTest, SavesOnceItsFolderCanBeMade)
+{
+    ASSERT_FALSE(ReplaceFile(m_Folder / "data", "a file in the way"));
+    m_File = m_Folder / "data" / "prefs.db";
+    KeyValueStore store(m_File);
+    store.SetInt("level", 3);
+    EXPECT_FALSE(store.Save());
+    fs::remove(m_Folder / "data");
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(Sql("SELECT value FROM prefs"), "3");
+}
+
+TEST_F(StoreTest, RefusesASecondCopy)
+{
+    std::optional<KeyValueStore> first(m_File);
+    EXPECT_THROW(KeyValueStore{m_File}, StoreInUse);
+    first.reset();
+    EXPECT_NO_THROW(KeyValueStore{m_File});
+}
+
+TEST_F(StoreTest, TakesWritesFromSeveralThreads)
+{
+    {
+        KeyValueStore store(m_File);
+        std::vector<std::jthread> threads;
+        for (const char* key : {"a", "b", "c"}) {
+            threads.emplace_back([&store, key] {
+                for (int count = 0; count < 100; ++count) {
+                    store.SetInt(key, store.GetInt(key) + 1);
+                    store.Commit();
+                }
+            });
+        }
+    }
+    EXPECT_EQ(Sql("SELECT sum(value) FROM prefs"), "300");
+}
+
+TEST_F(StoreTest, SecretsAreReadableByTheirOwnerOnly)
+{
+    SecretStore(m_File).Set("token", "secret");
+    SecretStore secrets(m_File);
+    EXPECT_EQ(secrets.Get("token"), "secret");
+    secrets.Set("token", "newer");
+    for (const auto& file : fs::directory_iterator(m_Folder.Path()))
+        EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+}
+
+} // namespace
+} // namespace mahjong
