@@ -12,7 +12,7 @@
 
 namespace mahjong {
 
-/// Sits on a node that covers the canvas, and makes the layers below it.
+/// Sits on a node that covers the canvas. It makes the layers below that and opens the loading screen, if there is one.
 class UIManager : public Component, public SceneInstance<UIManager> {
 public:
     /// Opens a panel with any number of parameters, or returns the one that is open as it is. Empty when there is no
@@ -46,6 +46,7 @@ public:
 
     /// Keeps taps and the back key from every panel, until the node that it returns is destroyed.
     Ref<Node> HoldInput();
+    bool IsInputHeld() const { return m_Holds->ChildCount() > 0; }
 
 protected:
     void OnCreate() override;
@@ -59,6 +60,8 @@ private:
     };
 
     Ref<UIBase> Open(std::string_view path, const PanelParams& params);
+    Ref<UIBase> Create(std::string_view path);
+    void Forget(std::string_view path);
     void OpenNextInTurn();
     Node& LayerOf(UIType type) const;
     bool IsOnTop(std::string_view path) const { return !m_UIPathStack.empty() && m_UIPathStack.back() == path; }

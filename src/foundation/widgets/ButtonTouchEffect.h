@@ -49,6 +49,7 @@ private:
     bool m_IsVibrate = true;
     bool m_IsCanTouch = true;
     bool m_CanClick = true;
+    bool m_IsPressed = false;
 };
 
 } // namespace mahjong

@@ -12,6 +12,8 @@
 
 namespace mahjong {
 
+struct AudioClip;
+
 /// An index outside its table, which a damaged save can hold, gives entry 0 unless something else is stated.
 class DataManager : public Component, public SceneInstance<DataManager> {
 public:
@@ -42,6 +44,9 @@ public:
 
     int GetBotNameListsCount() const { return int(m_RankBotNameGroup.m_BotNameLists.size()); }
     const std::string& GetBotNameByID(int id) const;
+
+    /// Null when there is no such sound.
+    static const AudioClip* GetAudioClip(std::string_view name);
 
 protected:
     void OnStart() override;

@@ -15,12 +15,12 @@ public:
 
 protected:
     void OnStart() override;
+    void OnUpdate() override;
 
 private:
     void InitData();
     void InitSDK();
     void CalculateAutoRecordLevel();
-    void ShowStoreNotice();
 
     void OnSDKInitComplete(bool success);
     void OnFirebaseReady(bool success);

@@ -1,0 +1,99 @@
+#include "game/data/AssetManager.h"
+
+#include "engine/resources/Resources.h"
+#include "foundation/storage/JsonUtil.h"
+#include "platform/Folders.h"
+
+#include <algorithm>
+
+namespace mahjong {
+
+namespace {
+
+struct StoredLevelGroup {
+    std::vector<std::string> m_LevelDataLists;
+};
+
+MAHJONG_JSON_RECORD(StoredLevelGroup, m_LevelDataLists)
+
+} // namespace
+
+std::string AssetManager::LoadLevelData(std::string_view path, int id) const
+{
+    const std::string text = Resources::LoadText(std::string(path) + ".asset").value_or("");
+    const auto group = JsonUtil::DeserializeJsonToObj<StoredLevelGroup>(text);
+    if (!group || id < 1)
+        return {};
+    const std::size_t entry = (id - 1) % LevelsPerGroup;
+    return entry < group->m_LevelDataLists.size() ? group->m_LevelDataLists[entry] : "";
+}
+
+template <>
+const Sprite* AssetManager::LoadObject(std::string_view path) const
+{
+    return Resources::FindSprite(path);
+}
+
+template <>
+const Texture* AssetManager::LoadObject(std::string_view path) const
+{
+    const Sprite* sprite = Resources::FindSprite(path);
+    return sprite ? sprite->texture : nullptr;
+}
+
+template <>
+const AudioClip* AssetManager::LoadObject(std::string_view path) const
+{
+    return Resources::LoadAudioClip(path);
+}
+
+template <>
+const Template* AssetManager::LoadObject(std::string_view path) const
+{
+    return Resources::LoadTemplate(path);
+}
+
+template <>
+std::vector<const Sprite*> AssetManager::LoadObjectAll(std::string_view path) const
+{
+    return Resources::LoadSprites(path);
+}
+
+template <>
+std::vector<const AudioClip*> AssetManager::LoadObjectAll(std::string_view path) const
+{
+    std::vector<const AudioClip*> clips;
+    std::error_code missing;
+    for (const auto& file : std::filesystem::directory_iterator(AppFolders().resources / path, missing)) {
+        if (const AudioClip* clip = Resources::LoadAudioClip((path / file.path().stem()).string()))
+            clips.push_back(clip);
+    }
+    std::ranges::sort(clips, {}, &AudioClip::name);
+    return clips;
+}
+
+template <class T>
+const T* AssetManager::LoadOnce(Table<T>& table, std::string_view path)
+{
+    auto known = table.find(path);
+    if (known == table.end())
+        known = table.emplace(path, LoadObject<T>(path)).first;
+    return known->second;
+}
+
+const Sprite* AssetManager::LoadSprite(std::string_view path)
+{
+    return LoadOnce(m_SpriteDics, path);
+}
+
+const Texture* AssetManager::LoadTexture2D(std::string_view path)
+{
+    return LoadOnce(m_TextureDics, path);
+}
+
+const Template* AssetManager::LoadGameObject(std::string_view path)
+{
+    return LoadOnce(m_ObjDics, path);
+}
+
+} // namespace mahjong

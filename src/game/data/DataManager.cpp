@@ -1,0 +1,143 @@
+#include "game/data/DataManager.h"
+
+#include "core/Format.h"
+#include "engine/resources/Resources.h"
+#include "foundation/storage/JsonUtil.h"
+#include "game/activity/ActManager.h"
+#include "game/data/AssetManager.h"
+#include "game/data/PlayerDataModule.h"
+#include "game/reporting/AnalyticsManager.h"
+#include "rules/LevelConstant.h"
+
+namespace mahjong {
+
+namespace {
+
+// Past its last stored level, a ladder repeats a stretch that begins well beyond the easy ones.
+constexpr int FirstRepeatedLevel = 400;
+constexpr int MainCycleOrigin = 2000;
+constexpr int MainCycleLength = 1600;
+
+constexpr int MusicLoadedStep = 11;
+
+template <class Table>
+Table LoadTable(const char* path)
+{
+    const std::optional<Table> table = JsonUtil::DeserializeJsonToObj<Table>(Resources::LoadText(path).value_or(""));
+    if (!table)
+        Log::Error(Format("The resource {0} is missing or damaged", path));
+    return table.value_or(Table());
+}
+
+template <class Entry>
+const Entry& EntryOrFirst(const std::vector<Entry>& table, int index)
+{
+    static const Entry nothing;
+    if (table.empty())
+        return nothing;
+    return index >= 0 && index < int(table.size()) ? table[index] : table.front();
+}
+
+} // namespace
+
+void DataManager::OnStart()
+{
+    StartRoutine(PreloadMusic());
+}
+
+Routine DataManager::PreloadMusic()
+{
+    co_await NextFrame();
+    GetAudioClip(CardConstant::Mahjong_BGM);
+    AnalyticsManager::Instance().LoadingLogEvent(MusicLoadedStep);
+}
+
+void DataManager::LoadData()
+{
+    m_SpriteAssets = LoadTable<SpriteAssets>("SpriteAssets.json");
+    m_RankBotNameGroup = LoadTable<RankBotNameGroup>("RankBotNameGroup.json");
+}
+
+std::optional<GameLevel> DataManager::GetLevel(int levelId, GameMode mode) const
+{
+    std::optional<GameLevel> level;
+    if (levelId >= 1) {
+        const int local = GetLocalLevelID(levelId, mode);
+        const int group = (local - 1) / AssetManager::LevelsPerGroup;
+        const std::string path = Format("Levels/{0}/LevelDataGroup_{1}", GetLevelPath(levelId, mode), group);
+        level = GameLevel::Parse(AssetManager::Instance().LoadLevelData(path, local));
+    }
+    if (level && level->IsPlayable())
+        return level;
+    Log::Error(Format("There is no playable {0} level {1}", LowerCaseName(mode), levelId));
+    return std::nullopt;
+}
+
+int DataManager::GetLocalLevelID(int levelId, GameMode mode) const
+{
+    const int last = GetMaxLevel(mode);
+    if (mode == GameMode::Act)
+        return ActManager::Instance().GetLevelId(std::min(levelId, last));
+    if (levelId <= last)
+        return levelId;
+    if (mode == GameMode::Main)
+        return (levelId - MainCycleOrigin) % MainCycleLength + FirstRepeatedLevel;
+    return levelId % LevelConstant::Main_2_LevelCount + FirstRepeatedLevel;
+}
+
+int DataManager::GetMaxLevel(GameMode mode) const
+{
+    if (mode == GameMode::Act)
+        return ActManager::Instance().GetMaxLevelCount();
+    return mode == GameMode::Main ? LevelConstant::Main_1_LevelCount : LevelConstant::Daily_LevelCount;
+}
+
+std::string DataManager::GetLevelPath(int /*levelId*/, GameMode mode) const
+{
+    if (mode == GameMode::Act)
+        return ActManager::Instance().GetLevelPath();
+    return mode == GameMode::Main ? "Main_1" : "Daily";
+}
+
+const BgTheme* DataManager::GameBgTheme() const
+{
+    const auto index = std::size_t(PlayerDataModule::Instance().BackgroundTheme());
+    return index < m_SpriteAssets.m_BgThemeLists.size() ? &m_SpriteAssets.m_BgThemeLists[index] : nullptr;
+}
+
+const CardTheme& DataManager::GetCardTheme() const
+{
+    return EntryOrFirst(m_SpriteAssets.m_TileLists, PlayerDataModule::Instance().CurrentStyle());
+}
+
+const DailyMonthSprite& DataManager::GetDailyMonthData(int index) const
+{
+    return EntryOrFirst(m_SpriteAssets.m_DailyMonthLists, index);
+}
+
+const Sprite* DataManager::GetHeadByID(int id) const
+{
+    return EntryOrFirst(m_SpriteAssets.m_PlayerHeadLists, id);
+}
+
+const Sprite* DataManager::GetRankIconByID(int id) const
+{
+    return EntryOrFirst(m_SpriteAssets.m_RankIconLists, id);
+}
+
+const Sprite* DataManager::GetRankGameIconByID(int id) const
+{
+    return EntryOrFirst(m_SpriteAssets.m_RankGameIconLists, id);
+}
+
+const std::string& DataManager::GetBotNameByID(int id) const
+{
+    return EntryOrFirst(m_RankBotNameGroup.m_BotNameLists, id);
+}
+
+const AudioClip* DataManager::GetAudioClip(std::string_view name)
+{
+    return Resources::LoadAudioClip(Format("Sounds/{0}", name));
+}
+
+} // namespace mahjong

@@ -1,0 +1,20 @@
+#include "game/startup/MessagePanel.h"
+
+#include "engine/text/Text.h"
+#include "engine/tween/Tween.h"
+
+namespace mahjong {
+
+void MessagePanel::Show(std::string_view text)
+{
+    m_MessageText->SetText(std::string(text));
+    FitToText();
+    m_Rect->SetAnchoredPosition({0, 260}).SetScale(0.8f);
+    Sequence(*this)
+        .Append(ScaleTo(m_Rect, 1.0f, 0.2s))
+        .AppendInterval(1s)
+        .Append(FadeTo(Owner(), 0, 0.5s))
+        .OnComplete([this] { Owner().Destroy(); });
+}
+
+} // namespace mahjong

@@ -1,0 +1,26 @@
+/// A toast: grows in, stays a second, fades and destroys itself. It takes no taps.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include <string_view>
+
+namespace mahjong {
+
+class Text;
+
+class MessagePanel : public Component {
+public:
+    static constexpr const char* Path = "Prefabs/MessagePanel";
+
+    void Build();
+    void Show(std::string_view text);
+
+private:
+    void FitToText();
+
+    Ref<Text> m_MessageText;
+    Ref<Node> m_Rect;
+};
+
+} // namespace mahjong
