@@ -6,7 +6,6 @@
 #include "game/level/RewardInfo.h"
 
 #include <array>
-#include <string_view>
 #include <vector>
 
 namespace mahjong {
@@ -29,10 +28,10 @@ protected:
         Ref<Text> count;
     };
 
-    /// Makes everything but the chest itself.
+    static void OpenInTurn(const char* path, PanelParams params, Action closeAction);
+
+    /// Makes everything but the title and the chest, which go in `m_Scenery`.
     void BuildStage();
-    /// Adds a chest of one of the skin's colours, which opens by itself once it is active.
-    Node& BuildChest(std::string name, std::string_view color);
 
     void OnShow(const PanelParams& params) override;
 
@@ -58,6 +57,7 @@ private:
     void OnDoubleBtn();
     void OnDoubled();
     void ReportDoubling() const;
+    void SetButtonsLive(bool isLive);
     bool TakeChoice();
     void Conclude();
 

@@ -43,6 +43,7 @@ protected:
 
 private:
     void BuildDoors(Node& root);
+    void BuildOrnaments(Node& page);
     void BuildTopBar(Node& page);
     void BuildFeatureButtons(Node& page);
     void BuildPlayButtons(Node& page);
@@ -68,6 +69,7 @@ private:
     Ref<Animator> m_LoopAni;  ///< Lanterns and petals.
     Ref<Image> m_Bg;
     Ref<Node> m_ImgMask; ///< Takes the taps while the doors move.
+    Ref<Node> m_Front;   ///< All that hangs before the doors, and fades as they open.
 
     Ref<ButtonTouchEffect> m_BtnTheme;
     Ref<Node> m_ImgThemeRedPoint;
