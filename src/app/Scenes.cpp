@@ -3,6 +3,12 @@
 #include "engine/resources/SceneLoader.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Node.h"
+#include "foundation/audio/AudioManager.h"
+#include "foundation/panels/UIManager.h"
+#include "foundation/util/ScreenAdapter.h"
+#include "game/data/DataManager.h"
+#include "game/reporting/AdsCdManager.h"
+#include "game/startup/GameManager.h"
 
 namespace mahjong {
 namespace {
@@ -13,9 +19,22 @@ void BuildLoadScene()
     Node::CreateRoot("Canvas").Add<Canvas>();
 }
 
+/// The managers last for the whole run, so this builds them only once.
 void BuildGameScene()
 {
-    Node::CreateRoot("Canvas").Add<Canvas>();
+    if (GameManager::Instance())
+        return;
+    Node& canvas = Node::CreateRoot("Canvas");
+    canvas.KeepAcrossScenes();
+    canvas.Add<Canvas>();
+    canvas.Add<ScreenAdapter>();
+
+    // Components start in this order, so the language is chosen before the loading screen picks its saying.
+    canvas.AddChild("GameManager").Add<GameManager>();
+    canvas.AddChild("AudioManager").Add<AudioManager>(&DataManager::GetAudioClip);
+    canvas.AddChild("DataManager").Add<DataManager>();
+    canvas.AddChild("AdsCdManager").Add<AdsCdManager>();
+    canvas.AddChild("UIManager").Stretch().Add<UIManager>();
 }
 
 void BuildEditorScene()

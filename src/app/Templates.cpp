@@ -2,6 +2,17 @@
 
 #include "engine/resources/Resources.h"
 #include "game/level/GamePanel.h"
+#include "game/screens/AdGetItemDialog.h"
+#include "game/screens/AdShortDialog.h"
+#include "game/screens/FailContent.h"
+#include "game/screens/HomePanel.h"
+#include "game/screens/LoadPanel.h"
+#include "game/screens/PrivacyDialog.h"
+#include "game/screens/RewardCollectDialog.h"
+#include "game/screens/SignCollectDialog.h"
+#include "game/screens/SuccessContent.h"
+#include "game/screens/ThemeCollectDialog.h"
+#include "game/startup/MessagePanel.h"
 
 namespace mahjong {
 namespace {
@@ -18,11 +29,22 @@ void Add(std::string path)
 void AddTemplates()
 {
     // Start-up
+    Add<LoadPanel>("Prefabs/LoadPanel");
+    Add<PrivacyDialog>("Prefabs/PrivacyDialog");
+    Add<MessagePanel>("Prefabs/MessagePanel");
 
     // The board and the level
     Add<GamePanel>("Prefabs/GamePanel");
 
     // Screens and dialogs
+    Add<HomePanel>("Prefabs/HomePanel");
+    Add<SuccessContent>("Prefabs/SuccessContent");
+    Add<FailContent>("Prefabs/FailContent");
+    Add<AdGetItemDialog>("Prefabs/AdGetItemDialog");
+    Add<AdShortDialog>("Prefabs/AdShortDialog");
+    Add<RewardCollectDialog>("Prefabs/RewardCollectDialog");
+    Add<SignCollectDialog>("Prefabs/SignCollectDialog");
+    Add<ThemeCollectDialog>("Prefabs/ThemeCollectDialog");
 
     // Activity, daily puzzle and themes
 

@@ -42,7 +42,8 @@ public:
             Release();
 
         if (m_IsRv)
-            NuboSDK::ShowRewardAd(m_Placement, [self] { self->m_HasGetRvReward = true; }, [self] { self->OnAdClosed(); });
+            NuboSDK::ShowRewardAd(
+                m_Placement, [self] { self->m_HasGetRvReward = true; }, [self] { self->OnAdClosed(); });
         else
             NuboSDK::ShowInterstitialAd(m_Placement, [self] { self->Release(); });
     }

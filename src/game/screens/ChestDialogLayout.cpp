@@ -39,7 +39,8 @@ void ChestDialog::BuildStage()
     }
     m_DoubleEffect = Skin::AddBurst(stage, "m_DoubleEffect", {0, 330, 1000}).SetActive(false);
 
-    m_BtnDoubleAd = Skin::AddButton(stage, "m_BtnDoubleAd", "k_reward_double", Skin::Gold, {0, -530, 620, 165}, "icons/video");
+    m_BtnDoubleAd =
+        Skin::AddButton(stage, "m_BtnDoubleAd", "k_reward_double", Skin::Gold, {0, -530, 620, 165}, "icons/video");
     m_BtnCollect = Skin::AddButton(stage, "m_BtnCollect", "k_reward_collect", Skin::Green, {0, -725, 620, 165});
     m_BtnDoubleAd->SetScale(0);
     m_BtnCollect->SetScale(0);

@@ -17,7 +17,8 @@ void FailContent::Build()
     const Skin::Badge count = Skin::AddBadge(m_BtnRevive->Owner(), "m_CtnNum", {});
     m_CtnNum = count.plate;
     m_LabelNum = count.label;
-    m_BtnRetry = Skin::AddButton(body, "m_BtnRetry", "k_level_end_btn_retry", Skin::Wood, {0, -370, 640, 150}, "icons/retry");
+    m_BtnRetry =
+        Skin::AddButton(body, "m_BtnRetry", "k_level_end_btn_retry", Skin::Wood, {0, -370, 640, 150}, "icons/retry");
 }
 
 } // namespace mahjong

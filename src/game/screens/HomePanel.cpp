@@ -322,7 +322,8 @@ void HomePanel::RefreshSignState()
 
 void HomePanel::RefreshThemeRedPoint()
 {
-    m_ImgThemeRedPoint->SetActive(CurrentLevel() >= FirstThemeDotLevel && !PlayerDataModule::Instance().ThemeRedPoint());
+    m_ImgThemeRedPoint->SetActive(CurrentLevel() >= FirstThemeDotLevel &&
+                                  !PlayerDataModule::Instance().ThemeRedPoint());
 }
 
 void HomePanel::RefreshTrophyState()

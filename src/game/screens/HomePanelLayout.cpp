@@ -38,7 +38,9 @@ struct Doors {
 Node& AddDoor(Node& parent, const std::string& side, Vec2 innerEdge)
 {
     Node& door = Skin::AddPicture(parent, side, "home/door_" + side).Owner().SetPivot(innerEdge);
-    Skin::AddPicture(door, "medallion", "home/medallion_" + side, {innerEdge, 0, MedallionY}).Owner().SetPivot(innerEdge);
+    Skin::AddPicture(door, "medallion", "home/medallion_" + side, {innerEdge, 0, MedallionY})
+        .Owner()
+        .SetPivot(innerEdge);
     return door;
 }
 
@@ -147,16 +149,19 @@ void HomePanel::BuildTopBar(Node& page)
 
 void HomePanel::BuildFeatureButtons(Node& page)
 {
-    m_BtnSign = AddFeatureButton(page, "m_BtnSign", "icons/gift", "k_home_sign", {Anchor::Left, SideX, UpperRowY}).button;
+    m_BtnSign =
+        AddFeatureButton(page, "m_BtnSign", "icons/gift", "k_home_sign", {Anchor::Left, SideX, UpperRowY}).button;
     m_ImgSignRed = Skin::AddRedDot(m_BtnSign->Owner(), "m_ImgSignRed", {66, 88}).Owner();
 
-    m_BtnTask = AddFeatureButton(page, "m_BtnTask", "icons/tasks", "k_home_tasks", {Anchor::Left, SideX, LowerRowY}).button;
+    m_BtnTask =
+        AddFeatureButton(page, "m_BtnTask", "icons/tasks", "k_home_tasks", {Anchor::Left, SideX, LowerRowY}).button;
     m_TaskLock = AddPadlock(*m_BtnTask, "m_TaskLock");
 
     m_ActHomeItem = Instantiate<ActHomeItem>(page, "m_ActHomeItem");
     m_ActHomeItem->Owner().At(Anchor::Right, {-SideX, UpperRowY});
 
-    const FeatureButton rank = AddFeatureButton(page, "m_BtnRank", "rank/icon_0", {}, {Anchor::Right, -SideX, LowerRowY});
+    const FeatureButton rank =
+        AddFeatureButton(page, "m_BtnRank", "rank/icon_0", {}, {Anchor::Right, -SideX, LowerRowY});
     m_BtnRank = rank.button;
     m_ImgRankIcon = rank.icon;
     m_LabelRankTime = rank.caption;
@@ -174,7 +179,8 @@ void HomePanel::BuildPlayButtons(Node& page)
     m_ImgRank = Skin::AddPicture(play, "m_ImgRank", "rank/icon_0", {-248, 13, 130});
 
     m_BtnDaily = Skin::AddPictureButton(page, "m_BtnDaily", {}, {0, -785, 600, 150});
-    m_CtnDailyUnlock = AddDailyFace(m_BtnDaily->Owner(), "m_CtnDailyUnlock", "skin/button_gold", "icons/calendar", Skin::Gold);
+    m_CtnDailyUnlock =
+        AddDailyFace(m_BtnDaily->Owner(), "m_CtnDailyUnlock", "skin/button_gold", "icons/calendar", Skin::Gold);
     m_CtnDailyLock = AddDailyFace(m_BtnDaily->Owner(), "m_CtnDailyLock", "skin/button_wood", "icons/lock", Skin::Wood);
 }
 

@@ -15,7 +15,8 @@ void LoadPanel::Build()
     m_LabelTitle = Skin::AddLabel(page, "m_LabelTitle", {}, saying, {Anchor::Bottom, 0, 330, 940, 150});
     m_LabelName = Skin::AddLabel(page, "m_LabelName", {}, Skin::LightNote.Sized(40).Colored(Skin::Palette::Sunlight),
                                  {Anchor::Bottom, 0, 222, 940});
-    m_LoadingSlider = Skin::AddProgressBar(page, "LoadingSlider", {Anchor::Bottom, 0, 120, 800, 68}, "skin/bar_fill_gold");
+    m_LoadingSlider =
+        Skin::AddProgressBar(page, "LoadingSlider", {Anchor::Bottom, 0, 120, 800, 68}, "skin/bar_fill_gold");
     m_LabelBar = Skin::AddLabel(m_LoadingSlider->Owner(), "m_LabelBar", "0%", Skin::LightNote);
 }
 

@@ -19,7 +19,8 @@ constexpr float FlightHeight = 500;
 void SignCollectDialog::Award(const std::vector<RewardInfo>& rewards, int day, Ref<Node> target, Action closeAction)
 {
     PendingRewards::Earn(GameMode::Sign, rewards);
-    OpenInTurn(UIPath::SignCollectDialog, PanelParams::Of(rewards, GameMode::Sign, day, target), std::move(closeAction));
+    OpenInTurn(UIPath::SignCollectDialog, PanelParams::Of(rewards, GameMode::Sign, day, target),
+               std::move(closeAction));
 }
 
 void SignCollectDialog::OnShow(const PanelParams& params)

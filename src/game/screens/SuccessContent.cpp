@@ -108,7 +108,8 @@ void SuccessContent::PlayRewardProgress()
     m_LabelReach->SetText(Localize("k_des_progress", progress.rewardLevel));
     Sequence(*this)
         .Append(ScaleTo(m_CtnBar, 1.0f, 0.2s))
-        .Append(ValueTo(*this, progress.from, progress.to, 0.75s, [this](float value) { m_SliderBar->SetValue(value); }))
+        .Append(
+            ValueTo(*this, progress.from, progress.to, 0.75s, [this](float value) { m_SliderBar->SetValue(value); }))
         .OnComplete([this] { OnProgressShown(); });
 }
 

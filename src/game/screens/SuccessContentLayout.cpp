@@ -12,7 +12,8 @@ void AddStars(Node& stage)
     Seconds delay = 0.1s;
     for (const float side : {-1.0f, 0.0f, 1.0f}) {
         const float drop = std::abs(side);
-        Node& star = Skin::AddPicture(stars, "star", "icons/star_on", {side * 230, -50 * drop, 260 - 60 * drop}).Owner();
+        Node& star =
+            Skin::AddPicture(stars, "star", "icons/star_on", {side * 230, -50 * drop, 260 - 60 * drop}).Owner();
         ScaleTo(star.SetRotation(side * -14).SetScale(0), 1.0f, 0.4s).SetEase(Ease::OutBack).SetDelay(delay);
         delay += 0.15s;
     }
@@ -33,7 +34,8 @@ void SuccessContent::Build()
     AddStars(stage);
     Skin::AddRibbon(stage, "title", "k_level_end_title", {0, 370, 860});
 
-    m_InsScore = StartHidden(Skin::AddLabel(stage, "m_InsScore", "k_level_end_score", Skin::LightHeading.Sized(56), {0, 200}));
+    m_InsScore =
+        StartHidden(Skin::AddLabel(stage, "m_InsScore", "k_level_end_score", Skin::LightHeading.Sized(56), {0, 200}));
     m_LabelScore = StartHidden(Skin::AddLabel(stage, "m_LabelScore", {}, Skin::LightNumber.Sized(150), {0, 70}));
     m_LabelRank = Skin::AddLabel(stage, "m_LabelRank", {}, Skin::LightBody, {0, -75, 960, 80});
     m_LabelRank->SetAlpha(0);
