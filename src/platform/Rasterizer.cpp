@@ -143,6 +143,12 @@ private:
     std::int64_t m_StepV = 0;
 };
 
+template <bool IsLevel, class Tint>
+auto Tinted(Sampler sampler, Tint tint)
+{
+    return [sampler, tint]() mutable { return (sampler.NextTwo<IsLevel>() * ToWeight(tint()) + 128) >> 8; };
+}
+
 /// `source` gives two pixels a call.
 template <class Source>
 void BlendRun(Pixel* out, int count, Source source)
@@ -272,12 +278,6 @@ private:
             BlendRun(out, count, Tinted<true>(sampler, flat));
         else
             BlendRun(out, count, [sampler]() mutable { return sampler.NextTwo<true>(); });
-    }
-
-    template <bool IsLevel, class Tint>
-    static auto Tinted(Sampler sampler, Tint tint)
-    {
-        return [sampler, tint]() mutable { return (sampler.NextTwo<IsLevel>() * ToWeight(tint()) + 128) >> 8; };
     }
 
     const Bitmap* m_Bitmap;
