@@ -1,6 +1,13 @@
 #include "app/Templates.h"
 
 #include "engine/resources/Resources.h"
+#include "game/activity/ActCollectTrophyPanel.h"
+#include "game/activity/ActMedalsDialog.h"
+#include "game/activity/ActPanel.h"
+#include "game/activity/ActStartDialog.h"
+#include "game/activity/ActSuccessPanel.h"
+#include "game/daily/DailyPuzzleUI.h"
+#include "game/daily/DailyTrophyUI.h"
 #include "game/level/GamePanel.h"
 #include "game/screens/AdGetItemDialog.h"
 #include "game/screens/AdShortDialog.h"
@@ -47,6 +54,13 @@ void AddTemplates()
     Add<ThemeCollectDialog>("Prefabs/ThemeCollectDialog");
 
     // Activity, daily puzzle and themes
+    Add<ActPanel>("Prefabs/ActPanel");
+    Add<ActStartDialog>("Prefabs/ActStartDialog");
+    Add<ActSuccessPanel>("Prefabs/ActSuccessPanel");
+    Add<ActCollectTrophyPanel>("Prefabs/ActCollectTrophyPanel");
+    Add<ActMedalsDialog>("Prefabs/ActSeasonTrophyDialog");
+    Add<DailyPuzzleUI>("Prefabs/DailyPuzzleUI");
+    Add<DailyTrophyUI>("Prefabs/DailyTrophyUI");
 
     // Leaderboard, tasks, sign-in and rating
 

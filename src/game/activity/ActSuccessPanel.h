@@ -41,6 +41,7 @@ private:
     Ref<ButtonTouchEffect> m_NextBtn;
     Ref<ButtonTouchEffect> m_BackBtn;
     Ref<ButtonTouchEffect> m_ContinueBtn;
+    Ref<Text> m_LevelText;
     Ref<CanvasGroup> m_InfoGroup;
     Ref<Image> m_TargetIcon;
     Ref<Text> m_TargetText;

@@ -5,7 +5,7 @@
 #include "foundation/panels/UIBase.h"
 #include "foundation/util/Singleton.h"
 
-#include <map>
+#include <cstdint>
 #include <vector>
 
 namespace mahjong {
@@ -16,6 +16,7 @@ class DailyPuzzleDayData;
 class DailyPuzzleItem;
 class DailyPuzzleMonthData;
 class Image;
+class MonthTrophy;
 class Slider;
 class Text;
 struct EventInfo;
@@ -32,7 +33,7 @@ public:
 
 protected:
     void OnShow(const PanelParams& params) override;
-    void OnClose(Sequence sequence) override;
+    void OnClosing() override;
     void OnUpdate() override;
 
 private:
@@ -46,10 +47,9 @@ private:
     void RefreshMonthView();
     void RefreshPlayButton();
     void RefreshRewardBox();
-    void CheckDay(DailyPuzzleDayData& day);
-    void PlayTrophyFlight();
+    void ShowRewardTip(bool show);
 
-    void OnClickDayCallBack(int day);
+    void OnClickDayCallBack(int dayNumber);
     void OnLeftBtn() { TurnPage(-1); }
     void OnRightBtn() { TurnPage(+1); }
     void TurnPage(int step);
@@ -60,13 +60,11 @@ private:
     void CompleteDay(const EventInfo& event);
 
     Ref<ButtonTouchEffect> m_BtnTrophy, m_BtnBack, m_BtnLeft, m_BtnRight, m_BtnPlay, m_BtnRewardBox;
-    Ref<Image> m_ImgIconOff;
-    Ref<Node> m_CtnIconOn;
-    Ref<Image> m_ImgIconOnDi, m_ImgIconOnLine, m_ImgIconOn;
+    Ref<MonthTrophy> m_Trophy;
     Ref<Animator> m_TrophyAnimator; ///< "open" presents a won trophy, "idle" just lets it shine.
     Ref<Slider> m_SliderBar;
     Ref<Text> m_LabelBar;
-    Ref<Image> m_ImgRewardOn;      ///< The glow around a chest that can be opened.
+    Ref<Node> m_ImgRewardOn;       ///< The glow around a chest that can be opened.
     Ref<Image> m_ImgRewardOff;     ///< The closed chest.
     Ref<Image> m_ImgRewardReceive; ///< The emptied chest.
     Ref<Node> m_CtnRewardTip;
@@ -79,9 +77,10 @@ private:
     int m_ShowMonthIndex = 0;
     Ref<DailyPuzzleMonthData> m_CheckedMonthData;
     Ref<DailyPuzzleDayData> m_CheckedDayData;
-    std::map<int, Ref<DailyPuzzleItem>> m_ItemDics; ///< By day number.
-    bool isPlayCompleteAnimator = false;            ///< The month was completed while the screen was hidden.
+    bool isPlayCompleteAnimator = false; ///< The month was completed while the screen was hidden.
     bool isShowRewardTip = false;
+    std::uint64_t m_RewardTipFrame =
+        0; ///< A tap short enough to fit in the frame that opens the tip must not close it.
 };
 
 } // namespace mahjong

@@ -2,6 +2,7 @@
 
 #include "foundation/storage/PlayerPrefsUtil.h"
 #include "game/daily/DailyPuzzleMonthData.h"
+#include "game/data/DataManager.h"
 
 #include <algorithm>
 
@@ -44,6 +45,13 @@ int DailyPuzzleUtility::GetMonthIndex(int year, int month)
 int DailyPuzzleUtility::GetTrophyIndexByPuzzleMonthData(const DailyPuzzleMonthData& month)
 {
     return GetMonthIndex(month.m_Year, month.m_Month);
+}
+
+const DailyMonthSprite& DailyPuzzleUtility::GetTrophyArt(const DailyPuzzleMonthData& month)
+{
+    const DataManager& data = *DataManager::Instance();
+    const int count = std::max(1, int(data.Sprites().m_DailyMonthLists.size()));
+    return data.GetDailyMonthData(GetTrophyIndexByPuzzleMonthData(month) % count);
 }
 
 } // namespace mahjong

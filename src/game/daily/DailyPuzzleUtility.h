@@ -11,6 +11,7 @@ namespace mahjong {
 
 class DailyPuzzleDayData;
 class DailyPuzzleMonthData;
+struct DailyMonthSprite;
 
 namespace DailyConst {
 
@@ -32,6 +33,9 @@ DateTime GetDailyPuzzleDayByLevel(int level);
 /// Counts months from 0 for the first; negative before it.
 int GetMonthIndex(int year, int month);
 int GetTrophyIndexByPuzzleMonthData(const DailyPuzzleMonthData& month);
+
+/// The art table starts over when it runs out, so every year has all its trophies.
+const DailyMonthSprite& GetTrophyArt(const DailyPuzzleMonthData& month);
 
 } // namespace DailyPuzzleUtility
 

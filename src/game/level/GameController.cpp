@@ -7,6 +7,7 @@
 #include "foundation/panels/UIPath.h"
 #include "game/activity/ActGameTitleUI.h"
 #include "game/activity/ActManager.h"
+#include "game/activity/ActPanel.h"
 #include "game/board/CardController.h"
 #include "game/board/GuideController.h"
 #include "game/daily/DailyPuzzleController.h"
@@ -230,8 +231,7 @@ void GameController::LeaveLevel()
     if (m_GameMode == GameMode::Main) {
         HomePanel::Instance()->OnEnterHome();
     } else if (m_GameMode == GameMode::Act) {
-        if (const Ref<UIBase> panel = UIManager::Instance()->ShowUI(UIPath::ActPanel))
-            panel->SetBackClickState(true);
+        ActPanel::OpenFromLevel();
     } else {
         DailyPuzzleUI::Instance()->OpenUI();
     }

@@ -2,12 +2,22 @@
 
 #include "foundation/panels/UIManager.h"
 #include "game/board/GuideController.h"
+#include "game/data/PlayerDataModule.h"
 #include "game/level/GameController.h"
 #include "game/reporting/RemoteConfigManager.h"
 
 #include <utility>
 
 namespace mahjong {
+
+void GamePanel::Play(GameMode mode)
+{
+    PlayerDataModule::Instance().SetCurrentGameMode(mode);
+    if (!Instance())
+        UIManager::Instance()->ShowUI(UIPath::GamePanel);
+    Instance()->OpenUI();
+    Instance()->m_Controller->StartGame();
+}
 
 void GamePanel::Build()
 {

@@ -3,6 +3,7 @@
 
 #include "foundation/panels/UIBase.h"
 #include "foundation/util/Singleton.h"
+#include "rules/GameMode.h"
 
 namespace mahjong {
 
@@ -10,6 +11,9 @@ class GameController;
 
 class GamePanel : public UIBase, public SceneInstance<GamePanel> {
 public:
+    /// Opens the screen on the current level of a mode, and starts that level.
+    static void Play(GameMode mode);
+
     void Build();
 
     /// Shows the screen, prepared for the stored mode; the caller then starts the level through `GameController`.

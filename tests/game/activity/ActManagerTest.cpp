@@ -1,0 +1,175 @@
+#include "game/activity/ActManager.h"
+
+#include "core/Format.h"
+#include "engine/text/Localization.h"
+#include "foundation/events/EventManager.h"
+#include "game/activity/ActPlayerPrefsUtil.h"
+#include "game/data/PlayerDataModule.h"
+#include "support/EngineTest.h"
+
+namespace mahjong {
+namespace {
+
+using State = ActSaveData::State;
+using testing::ElementsAre;
+using enum TrophyType;
+
+class ActManagerTest : public EngineTest {
+protected:
+    ActManagerTest() { PlayerDataModule::Instance().SetCurrentLevel(16); }
+
+    static ActManager& Activity() { return ActManager::Instance(); }
+    static const ActSaveData& Record() { return Activity().GetSaveData(); }
+
+    static void Store(int season, State state, std::string_view end, int level)
+    {
+        Prefs().SetString("ActSaveData", Format(R"({"m_Season":{0},"m_State":{1},"m_EndTime":"{2}",)"
+                                                R"("m_NextStartTime":"{2}","m_CurLevel":{3},"m_LevelGroupId":1})",
+                                                season, int(state), end, level));
+    }
+
+    void Skip(Seconds span) { Host().SkipWallClock(span); }
+};
+
+TEST_F(ActManagerTest, ANewPlayerGetsTheLastSeasonForSevenDaysFromLevel16AndNothingAfterIt)
+{
+    int changes = 0;
+    EventManager::Instance().RegisterEvent(EventName::ActivitieStateChange, [&](const EventInfo&) { ++changes; });
+    PlayerDataModule::Instance().SetCurrentLevel(15);
+    Activity().CheckActivitie();
+    EXPECT_EQ(Prefs().GetString("ActSaveData"),
+              R"({"m_Season":4,"m_State":0,"m_EndTime":"0001-01-01T00:00:00",)"
+              R"("m_NextStartTime":"0001-01-01T00:00:00","m_CurLevel":0,"m_LevelGroupId":1})");
+
+    PlayerDataModule::Instance().SetCurrentLevel(16);
+    Activity().CheckActivitie();
+    Activity().CheckActivitie();
+    EXPECT_EQ(Prefs().GetString("ActSaveData"),
+              R"({"m_Season":4,"m_State":1,"m_EndTime":"2026-03-08T12:00:00Z",)"
+              R"("m_NextStartTime":"2026-03-08T12:00:00Z","m_CurLevel":1,"m_LevelGroupId":1})");
+    EXPECT_EQ(Prefs().GetString("UseLevelGroupIdList"), "1");
+
+    Skip(7 * 24h);
+    Activity().CheckActivitie();
+    EXPECT_EQ(Record().m_State, State::TimeEnd);
+    EXPECT_FALSE(Activity().IsShowItem());
+    Skip(30 * 24h);
+    Activity().CheckActivitie();
+    EXPECT_EQ(Record().m_State, State::TimeEnd);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ActManagerTest, TheNextSeasonWaitsForItsStartAndBeginsClean)
+{
+    Store(2, State::Finish, "2026-03-01T13:00:00Z", 91);
+    Prefs().SetString("ActHistoryData", "the last season's board");
+    EXPECT_EQ(Activity().GetSeason(), 2);
+
+    Skip(25h);
+    Activity().CheckActivitie();
+    EXPECT_EQ(Activity().GetSeason(), 3);
+    EXPECT_EQ(Activity().GetCurLevel(), 1);
+    EXPECT_EQ(Record().m_EndTime, DateTime(2026, 3, 9, 13));
+    EXPECT_EQ(Prefs().GetString("ActHistoryData"), "");
+}
+
+TEST_F(ActManagerTest, SeasonZeroIsTheFirst)
+{
+    Store(0, State::Ing, "2026-03-02T12:00:00Z", 20);
+    EXPECT_EQ(Activity().GetActName(), Localize("k_summer_day"));
+    EXPECT_EQ(Activity().GetActRewardInfo(20)->m_MedalsType, Medals1);
+    Skip(24h);
+    Activity().CheckActivitie();
+    EXPECT_EQ(Activity().GetSeason(), 2);
+}
+
+TEST_F(ActManagerTest, WinsAwardEachMedalOnceEvenAfterTheEndTime)
+{
+    Activity().TestGoLevel(20);
+    EXPECT_THAT(Activity().GetCollectedMedalsList(), ElementsAre());
+    Activity().AddProgress(1);
+    EXPECT_EQ(Prefs().GetString("CollectMedalsList"), "[10]");
+
+    Activity().TestGoLevel(90);
+    Skip(8 * 24h);
+    Activity().AddProgress(1);
+    Restart();
+    EXPECT_THAT(Activity().GetCollectedMedalsList(), ElementsAre(Medals10, Medals11, Medals12));
+    EXPECT_EQ(Record().m_State, State::Finish);
+    EXPECT_EQ(Activity().GetCurLevel(), 91);
+}
+
+TEST_F(ActManagerTest, CountsDownInDaysAndThenInSeconds)
+{
+    Store(4, State::Ing, "2026-03-03T17:10:00Z", 1);
+    EXPECT_EQ(Activity().GetTimeLeftString(), Localize("k_day_time", 2, 5));
+    Skip(50h + 5min + 55s);
+    EXPECT_EQ(Activity().GetTimeLeftString(), "03:04:05");
+    Skip(3h + 4min + 5s);
+    EXPECT_EQ(Activity().GetTimeLeftString(), Localize("k_finish"));
+}
+
+TEST_F(ActManagerTest, TheSeasonIsAnnouncedOnceOnEachDayThatItRuns)
+{
+    EXPECT_TRUE(Activity().CanShowDialog());
+    Activity().SetDialogShowed();
+    EXPECT_EQ(Prefs().GetString("ActShowDialog"), "5250765218427387904");
+    Skip(11h);
+    EXPECT_FALSE(Activity().CanShowDialog());
+    Skip(1h);
+    EXPECT_TRUE(Activity().CanShowDialog());
+    Skip(7 * 24h);
+    EXPECT_FALSE(Activity().CanShowDialog());
+}
+
+TEST_F(ActManagerTest, ARecordThatCannotBeIsReplacedAndLeavesTheMedalsAlone)
+{
+    PlayerDataModule::Instance().SetCurrentLevel(1);
+    Prefs().SetString("CollectMedalsList", "[11,99,0,2,11]");
+    for (const char* text : {"{", "[]", R"({"m_Season":5})", R"({"m_Season":-1})", R"({"m_Season":2,"m_State":7})",
+                             R"({"m_Season":2,"m_State":1,"m_CurLevel":91})", R"({"m_Season":2,"m_CurLevel":-3})",
+                             R"({"m_Season":2,"m_LevelGroupId":9})", R"({"m_Season":2,"m_EndTime":"soon"})"}) {
+        SCOPED_TRACE(text);
+        m_Log.Clear();
+        Prefs().SetString("ActSaveData", text);
+        Activity().InitSaveData();
+        EXPECT_TRUE(m_Log.Contains("ActSaveData"));
+        EXPECT_THAT(Prefs().GetString("ActSaveData"), testing::StartsWith(R"({"m_Season":4,"m_State":0,)"));
+    }
+    EXPECT_THAT(Activity().GetCollectedMedalsList(), ElementsAre(Medals11, Medals2));
+
+    Prefs().SetString("CollectMedalsList", "null");
+    Activity().AddCollectMedals(Medals3);
+    EXPECT_EQ(Prefs().GetString("CollectMedalsList"), "[3]");
+}
+
+TEST_F(ActManagerTest, LevelGroupsComeInCyclesThatNeverRepeatAGroupBackToBack)
+{
+    constexpr int Groups[] = {1, 2, 3};
+    int previous = 0;
+    for (int cycle = 0; cycle < 20; ++cycle) {
+        for (std::size_t season = 0; season < std::size(Groups); ++season) {
+            const int group = ActManager::RandomLevelGroupId(Groups);
+            ActManager::SaveLevelGroupId(group, Groups);
+            EXPECT_NE(group, std::exchange(previous, group));
+        }
+        EXPECT_THAT(ActPlayerPrefsUtil::GetIntList("UseLevelGroupIdList"), testing::UnorderedElementsAre(1, 2, 3));
+    }
+}
+
+TEST_F(ActManagerTest, PackedDatesKeepTheirKindAndFallBackWhenDamaged)
+{
+    const DateTime fallback(2000, 1, 1);
+    for (const DateTimeKind kind : {DateTimeKind::Utc, DateTimeKind::Unspecified}) {
+        const DateTime date = DateTime(2026, 3, 8, 10, 15, 0, kind) + Ticks(7);
+        ActPlayerPrefsUtil::SetDateTime("date", date);
+        EXPECT_EQ(ActPlayerPrefsUtil::GetDateTime("date", fallback).ToIso(), date.ToIso());
+    }
+    for (const char* text : {"", "2026-03-08", "99999999999999999999", "4611686018427387903"}) {
+        Prefs().SetString("date", text);
+        EXPECT_EQ(ActPlayerPrefsUtil::GetDateTime("date", fallback), fallback) << text;
+    }
+}
+
+} // namespace
+} // namespace mahjong
