@@ -1,6 +1,7 @@
 #include "app/Templates.h"
 
 #include "engine/resources/Resources.h"
+#include "foundation/panels/UIPath.h"
 #include "game/activity/ActCollectTrophyPanel.h"
 #include "game/activity/ActMedalsDialog.h"
 #include "game/activity/ActPanel.h"
@@ -9,6 +10,11 @@
 #include "game/daily/DailyPuzzleUI.h"
 #include "game/daily/DailyTrophyUI.h"
 #include "game/level/GamePanel.h"
+#include "game/rank/RankPanel.h"
+#include "game/rank/RankResultDialog.h"
+#include "game/rank/RankStartDialog.h"
+#include "game/rank/RankTipDialog.h"
+#include "game/rating/RateDialogs.h"
 #include "game/screens/AdGetItemDialog.h"
 #include "game/screens/AdShortDialog.h"
 #include "game/screens/FailContent.h"
@@ -19,7 +25,10 @@
 #include "game/screens/SignCollectDialog.h"
 #include "game/screens/SuccessContent.h"
 #include "game/screens/ThemeCollectDialog.h"
+#include "game/signin/SignInDialog.h"
 #include "game/startup/MessagePanel.h"
+#include "game/tasks/TaskDialog.h"
+#include "game/tasks/TaskTipDialog.h"
 
 namespace mahjong {
 namespace {
@@ -63,6 +72,16 @@ void AddTemplates()
     Add<DailyTrophyUI>("Prefabs/DailyTrophyUI");
 
     // Leaderboard, tasks, sign-in and rating
+    Add<RankPanel>(UIPath::RankPanel);
+    Add<RankResultDialog>(UIPath::RankResultDialog);
+    Add<RankStartDialog>(UIPath::RankStartDialog);
+    Add<RankTipDialog>(UIPath::RankTipDialog);
+    Add<TaskDialog>(UIPath::TaskDialog);
+    Add<TaskTipDialog>(UIPath::TaskTipDialog);
+    Add<SignInDialog>(UIPath::SignInDialog);
+    Add<RateDialog>(UIPath::RateDialog);
+    Add<RateFiveDialog>(UIPath::RateFiveDialog);
+    Add<RateLittleDialog>(UIPath::RateLittleDialog);
 
     // Ads, consent and the testers' tools
 }

@@ -71,6 +71,9 @@ public:
     virtual std::string CopyBuffer() const = 0;
     virtual void SetCopyBuffer(std::string_view text) = 0;
 
+    /// Dots per inch; 0 when the screen does not say.
+    virtual float ScreenDpi() const { return 0; }
+
     virtual bool CanRumble() const = 0;
 
     /// Plays the steps in turn, in place of any that are playing, and returns at once. No steps stops the rumble.

@@ -87,6 +87,12 @@ public:
 
     void SetCopyBuffer(std::string_view text) override { SDL_SetClipboardText(std::string(text).c_str()); }
 
+    float ScreenDpi() const override
+    {
+        float dpi = 0;
+        return SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 ? dpi : 0;
+    }
+
     bool CanRumble() const override { return Motor() != nullptr; }
 
     void Rumble(std::vector<RumbleStep> steps) override

@@ -62,6 +62,9 @@ public:
                                                                   {4, {{PropType::Shuffle, 2}}},
                                                                   {5, {{PropType::Hint, 2}}},
                                                                   {6, {{PropType::Shuffle, 2}, {PropType::Hint, 2}}}};
+
+private:
+    bool IsRunning() const;
 };
 
 } // namespace mahjong

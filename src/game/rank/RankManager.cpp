@@ -1,0 +1,256 @@
+#include "game/rank/RankManager.h"
+
+#include "engine/text/Localization.h"
+#include "foundation/panels/UIManager.h"
+#include "foundation/storage/PlayerPrefsUtil.h"
+#include "foundation/timing/TimeCenter.h"
+#include "game/data/DataManager.h"
+#include "game/data/PlayerDataModule.h"
+#include "game/rank/RankOpponents.h"
+#include "game/reporting/AnalyticsManager.h"
+#include "game/screens/RewardCollectDialog.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace mahjong {
+
+MAHJONG_JSON_RECORD(RankBotData, m_HeadId, m_NameId, m_Score)
+MAHJONG_JSON_RECORD(RankData, m_BotDataLists, m_Score, m_EndTime, m_BotScoreRefreshTime, m_CardID, m_StateType,
+                    m_RandomBotDif)
+
+namespace {
+
+DateTime Now()
+{
+    return TimeCenter::Instance().UTCNow();
+}
+
+bool IsIndex(int index, int count)
+{
+    return index >= 0 && index < count;
+}
+
+bool IsValidRow(const RankBotData& row)
+{
+    return row.m_Score >= 0 &&
+           (row.IsSelf() || (IsIndex(row.m_HeadId, RankConst::BotHeadCount) &&
+                             IsIndex(row.m_NameId, DataManager::Instance()->GetBotNameListsCount())));
+}
+
+bool IsValid(const RankData& data)
+{
+    if (!IsIndex(data.m_CardID, RankConst::RankIconNum) ||
+        !IsIndex(data.m_RandomBotDif, RankOpponents::MaxHandicap + 1))
+        return false;
+    if (data.m_StateType == RankStataType::Lock)
+        return true;
+    const auto& rows = data.m_BotDataLists;
+    return (data.m_StateType == RankStataType::Ing || data.m_StateType == RankStataType::End) && data.m_Score >= 0 &&
+           std::ssize(rows) == RankConst::RowCount && std::ranges::count_if(rows, &RankBotData::IsSelf) == 1 &&
+           std::ranges::all_of(rows, IsValidRow);
+}
+
+} // namespace
+
+void RankManager::OnInit()
+{
+    m_RankData = PlayerPrefsUtil::GetValid<RankData>(RankConst::RankDataKey, IsValid).value_or(RankData());
+    // A stored time with an offset reads as local time, and the game clock is UTC.
+    for (DateTime* time : {&m_RankData.m_EndTime, &m_RankData.m_BotScoreRefreshTime}) {
+        if (time->Kind() == DateTimeKind::Local)
+            *time = time->ToUniversalTime();
+    }
+}
+
+void RankManager::SaveData() const
+{
+    PlayerPrefsUtil::Set(RankConst::RankDataKey, m_RankData);
+}
+
+// ---- The contest's course
+
+bool RankManager::CheckIsShow() const
+{
+    return PlayerDataModule::Instance().CurrentLevel() > RankConst::ShowRankCompleteLevel;
+}
+
+bool RankManager::CheckIsUnlock() const
+{
+    return PlayerDataModule::Instance().CurrentLevel() > RankConst::UnlockRankCompleteLevel;
+}
+
+void RankManager::CheckRankActive()
+{
+    if (!CheckIsUnlock())
+        return;
+    if (GetRankStata() == RankStataType::Lock)
+        UnlockRank();
+    else
+        IsEnd();
+}
+
+bool RankManager::IsEnd()
+{
+    if (GetRankStata() == RankStataType::Ing && m_RankData.m_EndTime < Now()) {
+        m_RankData.m_StateType = RankStataType::End;
+        SaveData();
+    }
+    return GetRankStata() == RankStataType::End;
+}
+
+bool RankManager::IsSettlementRank() const
+{
+    return CheckIsUnlock() && GetRankStata() == RankStataType::End;
+}
+
+void RankManager::UnlockRank()
+{
+    AnalyticsManager::Instance().OpenRank();
+    OpenContest(0);
+}
+
+void RankManager::OpenNewRank()
+{
+    OpenContest((m_RankData.m_CardID + 1) % RankConst::RankIconNum);
+}
+
+void RankManager::OpenContest(int cardId)
+{
+    const DateTime today = Now().Date();
+    m_RankData.m_Score = 0;
+    InitBotData();
+    m_RankData.m_EndTime = today.AddDays(RankConst::ActDurationTime);
+    m_RankData.m_BotScoreRefreshTime = today;
+    m_RankData.m_CardID = cardId;
+    m_RankData.m_StateType = RankStataType::Ing;
+    m_RankData.m_RandomBotDif = RankOpponents::DrawHandicap(Rng());
+    SaveData();
+}
+
+void RankManager::InitBotData()
+{
+    m_RankData.m_BotDataLists = RankOpponents::Draw(DataManager::Instance()->GetBotNameListsCount(), Rng());
+    m_RankData.m_BotDataLists.push_back({.m_HeadId = PlayerDataModule::Instance().PlayerHeadID(),
+                                         .m_NameId = RankBotData::SelfNameId,
+                                         .m_Score = m_RankData.m_Score});
+}
+
+void RankManager::SettlementRank(Action action, bool isGame)
+{
+    m_SettlementRankActionEnd = std::move(action);
+    m_IsGame = isGame;
+    if (!IsSettlementRank())
+        return;
+
+    SortRows();
+    const int place = GetSelfBotDataIndex() + 1;
+    if (place > RankConst::RewardedPlaces) {
+        OpenNewRank();
+        OpenStartDialog();
+        return;
+    }
+
+    // The chest opens first, so that it names the contest that has ended.
+    RewardCollectDialog::Award(RewardInfo::GetCompleteReward(place, GameMode::Rank), GameMode::Rank,
+                               Bind(this, &RankManager::OpenStartDialog));
+    OpenNewRank();
+}
+
+void RankManager::OpenStartDialog()
+{
+    UIManager::Instance()->ShowUI(UIPath::RankStartDialog, m_SettlementRankActionEnd, m_IsGame);
+}
+
+// ---- Scores
+
+void RankManager::CompleteLevel(int score)
+{
+    if (!CheckIsUnlock())
+        return;
+    if (GetRankStata() == RankStataType::Lock)
+        return UnlockRank();
+    SetScore(m_RankData.m_Score + std::min(score, std::numeric_limits<int>::max() - m_RankData.m_Score));
+    CheckRankActive();
+    SaveData();
+}
+
+void RankManager::GmSetScore(int score)
+{
+    SetScore(std::max(score, 0));
+    SaveData();
+}
+
+void RankManager::SetScore(int score)
+{
+    m_RankData.m_Score = score;
+    for (RankBotData& row : m_RankData.m_BotDataLists) {
+        if (row.IsSelf())
+            row.m_Score = score;
+    }
+}
+
+void RankManager::SortRows()
+{
+    // Stable, so that equal rows don't trade places each time the board is drawn.
+    std::ranges::stable_sort(m_RankData.m_BotDataLists, std::greater(), &RankBotData::m_Score);
+}
+
+const std::vector<RankBotData>& RankManager::GetBotDataLists()
+{
+    SortRows();
+    return m_RankData.m_BotDataLists;
+}
+
+int RankManager::GetSelfBotDataIndex() const
+{
+    const auto& rows = m_RankData.m_BotDataLists;
+    const auto self = std::ranges::find_if(rows, &RankBotData::IsSelf);
+    return self == rows.end() ? 0 : int(self - rows.begin());
+}
+
+void RankManager::RefreshBotData()
+{
+    const DateTime now = Now();
+    const std::int64_t hours = (now - m_RankData.m_BotScoreRefreshTime) / std::chrono::hours(1);
+    if (hours <= 0)
+        return;
+    m_RankData.m_BotScoreRefreshTime = now;
+    SortRows();
+    RankOpponents::GrowForHours(m_RankData.m_BotDataLists, hours, m_RankData.m_RandomBotDif, Rng());
+    SaveData();
+}
+
+void RankManager::BotRunRoundScore(int score)
+{
+    SortRows();
+    RankOpponents::GrowForLevel(m_RankData.m_BotDataLists, score, m_RankData.m_RandomBotDif, Rng());
+    SaveData();
+}
+
+void RankManager::OpenResultRefreshData(int score)
+{
+    RefreshBotData();
+    BotRunRoundScore(score);
+}
+
+// ---- Texts
+
+std::string RankManager::GetTimeLeftString()
+{
+    if (IsEnd() || GetRankStata() == RankStataType::Lock)
+        return Localize("k_finish");
+    return (DateTime::Min() + (m_RankData.m_EndTime - Now())).ToString("HH:mm:ss");
+}
+
+std::string RankManager::GetGoalLanguageStr() const
+{
+    return Localize(m_GoalLanguage.at(m_RankData.m_CardID));
+}
+
+std::string RankManager::GetRankName() const
+{
+    return Localize("k_rank_collect", GetGoalLanguageStr());
+}
+
+} // namespace mahjong

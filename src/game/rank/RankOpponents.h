@@ -1,0 +1,24 @@
+/// How the leaderboard's opponents are drawn and how their scores grow. Each place has two caps: time alone takes an
+/// opponent up to the base cap, and the player's wins draw it on to the upper one.
+#pragma once
+
+#include "core/Random.h"
+#include "game/rank/RankData.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace mahjong::RankOpponents {
+
+/// Fifty opponents with distinct names out of `nameCount`, and their opening scores.
+std::vector<RankBotData> Draw(int nameCount, Random& random);
+
+/// An even number up to `MaxHandicap`.
+int DrawHandicap(Random& random);
+inline constexpr int MaxHandicap = 10;
+
+// Both take the rows best first, and leave the player's alone.
+void GrowForHours(std::vector<RankBotData>& rows, std::int64_t hours, int handicap, Random& random);
+void GrowForLevel(std::vector<RankBotData>& rows, int playerScore, int handicap, Random& random);
+
+} // namespace mahjong::RankOpponents

@@ -1,0 +1,115 @@
+/// The looks of the sign-in dialog and its seven gifts.
+#include "core/Format.h"
+#include "engine/effects/Animator.h"
+#include "game/data/DataManager.h"
+#include "game/signin/SignInDialog.h"
+#include "game/signin/SignItem.h"
+#include "game/skin/Skin.h"
+
+namespace mahjong {
+
+namespace {
+
+constexpr Vec2 CellSize{256, 310};
+constexpr Vec2 CellPitch{276, 330};
+constexpr int Columns = 3;
+constexpr float TagHeight = 70;
+
+void AddProps(Node& gift, const std::vector<RewardInfo>& rewards)
+{
+    if (rewards.size() == 1) {
+        Skin::AddRewardItem(gift, "prop", rewards[0], {-4, 2, 196});
+        return;
+    }
+    Skin::AddRewardItem(gift, "prop", rewards[0], {-54, 30, 134});
+    Skin::AddRewardItem(gift, "prop", rewards[1], {52, -28, 134});
+}
+
+void AddBackgroundSample(Node& gift)
+{
+    const BgTheme& theme = DataManager::Instance()->Sprites().m_BgThemeLists.at(SignInModel::ThemeBgID);
+    Node& sample = Skin::AddGroup(gift, "sample", {0, 28, 172, 120});
+    sample.Add<Image>(theme.Preview).SetType(ImageType::Cover);
+    Skin::AddPicture(sample, "scroll", "signin/scroll");
+    Skin::AddLabel(gift, "caption", "k_sign_in_background", Skin::Body.Sized(38), {0, -76, 236});
+}
+
+void AddTileSample(Node& gift)
+{
+    constexpr std::array Faces{101, 19, 32};
+    const CardTheme& style = DataManager::Instance()->Sprites().m_TileLists.at(SignInModel::ThemeTileID);
+    float side = -1;
+    for (const int face : Faces) {
+        Image& tile = Skin::AddPicture(gift, "tile", {}, {side * 118 - 165, 8 - 10 * side * side, 138, 175});
+        tile.SetSprite(style.Face(face)).Owner().SetRotation(-10 * side++);
+    }
+    Skin::AddSparkles(gift, "sparkles", {-165, 0, 400, 170});
+    Skin::AddLabel(gift, "caption", "k_sign_in_tiles", Skin::Heading.Colored(Skin::Palette::Lacquer),
+                   {215, 2, 330, 150});
+}
+
+/// Washes the gift out and stamps it.
+Node& AddClaimedMark(Node& cell, std::string name)
+{
+    Node& mark = Skin::AddPanel(cell, std::move(name), "skin/card_done").SetActive(false);
+    mark.Get<Image>()->SetAlpha(0.68f);
+    Skin::AddPicture(mark, "stamp", "signin/stamp", {0, -26});
+    return mark;
+}
+
+} // namespace
+
+void SignItem::Build(int day)
+{
+    const bool givesTheme = day == SignInModel::ThemeBgDay || day == SignInModel::ThemeTileDay;
+    m_BtnClick = Skin::AddPictureButton(Owner(), "m_BtnClick", {}, {0, 0, Owner().Size().x, Owner().Size().y});
+    Node& cell = m_BtnClick->Owner();
+    Skin::AddPanel(cell, "card", givesTheme ? "skin/card_gold" : "skin/card");
+    m_CtnReady = Skin::AddPanel(cell, "m_CtnReady", "skin/card_green");
+
+    Node& gift = Skin::AddGroup(cell, "gift", {0, -TagHeight / 2 + 4});
+    if (day == SignInModel::ThemeBgDay)
+        AddBackgroundSample(gift);
+    else if (day == SignInModel::ThemeTileDay)
+        AddTileSample(gift);
+    else
+        AddProps(gift, SignInModel::Instance().m_RewardInfoDics.at(day));
+
+    m_CtnOk = AddClaimedMark(cell, "m_CtnOk");
+    m_CtnOkAni = AddClaimedMark(cell, "m_CtnOkAni");
+    m_CtnOkAni->Add<Animator>().SetDefaultClip([stamp = Ref(m_CtnOkAni->Find("stamp"))](Sequence clip) {
+        stamp->SetScale(2.2f);
+        clip.Append(ScaleTo(stamp, 1.0f, 0.25s).SetEase(Ease::InQuad));
+    });
+
+    Node& tag = Skin::AddPanel(cell, "tag", "signin/tag").DockTop(TagHeight + 8);
+    m_LabelTitle = Skin::AddLabel(tag, "m_LabelTitle", {}, Skin::CaptionStyle(Skin::Red).Sized(42), {0, 4, 220});
+    m_CtnSelect = Skin::AddPanel(cell, "m_CtnSelect", "skin/selection").Stretch({-16, -10, -16, -16});
+}
+
+void SignInDialog::Build()
+{
+    Node& body = Skin::AddDialog(*this, {1000, 1500}, "k_sign_in_title");
+    m_BtnClose = Skin::AddCloseButton(body);
+    Skin::AddLabel(body, "description", "k_sign_in_desc", Skin::Body.Sized(42), {0, 578, 820});
+
+    for (int i = 0; i < SignInModel::DayCount; ++i) {
+        Node& cell = body.AddChild(Format("day_{0}", i + 1)).SetSize(CellSize);
+        cell.At({CellPitch.x * float(i % Columns - 1), 366 - CellPitch.y * float(i / Columns)});
+        if (i + 1 == SignInModel::DayCount)
+            cell.SetSize({2 * CellPitch.x + CellSize.x, 300}).At({0, -289});
+        m_SignItemLists[i] = cell.Add<SignItem>();
+        m_SignItemLists[i]->Build(i + 1);
+    }
+
+    m_BtnGet = Skin::AddPictureButton(body, "m_BtnGet", {}, {0, -556, 560, 150});
+    const auto addLook = [this](std::string name, std::string_view sprite, Skin::ButtonColor color) -> Node& {
+        Node& look = Skin::AddPanel(m_BtnGet->Owner(), std::move(name), sprite);
+        Skin::AddLabel(look, "caption", "k_sign_in_get", Skin::CaptionStyle(color), {0, 8, 480});
+        return look;
+    };
+    m_ImgGetOn = addLook("on", "skin/button_green", Skin::Green);
+    m_ImgGetOff = addLook("off", "skin/button_disabled", Skin::Disabled);
+}
+
+} // namespace mahjong

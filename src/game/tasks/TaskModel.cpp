@@ -1,0 +1,226 @@
+#include "game/tasks/TaskModel.h"
+
+#include "foundation/panels/UIManager.h"
+#include "foundation/storage/PlayerPrefsUtil.h"
+#include "foundation/timing/TimeCenter.h"
+#include "foundation/timing/TimeManager.h"
+#include "game/data/PendingRewards.h"
+#include "game/data/PlayerDataModule.h"
+#include "game/level/RewardInfo.h"
+#include "game/reporting/AnalyticsManager.h"
+#include "game/tasks/TaskDialog.h"
+
+#include <algorithm>
+
+namespace mahjong {
+
+MAHJONG_JSON_RECORD(TaskInfo, m_TaskEnum, m_CardIndex, m_TotalLists, m_CurCount, m_LastCount)
+MAHJONG_JSON_RECORD(TaskData, m_Stage, m_TimeStamp, m_IsAllComplete, m_StageTaskLists)
+
+namespace {
+
+constexpr int FaceCount = 34; ///< Flowers and seasons are never a task's face.
+constexpr Seconds TipDelay = 0.5s;
+
+DateTime Today()
+{
+    return TimeCenter::Instance().UTCNow().Date();
+}
+
+TaskInfo NewTask(TaskEnum kind, const std::array<int, TaskConst::StageCount>& targets, int face = 0)
+{
+    return {.m_TaskEnum = kind, .m_CardIndex = face, .m_TotalLists = {targets.begin(), targets.end()}};
+}
+
+bool IsOnResult()
+{
+    return bool(UIManager::Instance()->GetUI(UIPath::SuccessDialog));
+}
+
+void OpenTip(const TaskInfo& task, int stage, const Action& followUp)
+{
+    // One left over from an earlier level would be handed back as it is, and never run this follow-up.
+    UIManager::Instance()->CloseUI(UIPath::TaskTipDialog, false);
+    UIManager::Instance()->ShowUI(UIPath::TaskTipDialog, task, stage, followUp);
+}
+
+bool IsValidTask(const TaskInfo& task)
+{
+    const bool hasFace = task.m_CardIndex >= 1 && task.m_CardIndex <= FaceCount;
+    return (hasFace || task.m_TaskEnum != TaskEnum::Match) && task.m_CurCount >= 0 && task.m_LastCount >= 0 &&
+           std::ssize(task.m_TotalLists) == TaskConst::StageCount && std::ranges::min(task.m_TotalLists) > 0;
+}
+
+bool IsValid(const TaskData& board)
+{
+    constexpr std::array Kinds{TaskEnum::Match, TaskEnum::Daily, TaskEnum::Success};
+    return board.m_Stage >= 1 && board.m_Stage <= TaskConst::StageCount &&
+           std::ranges::equal(board.m_StageTaskLists, Kinds, {}, &TaskInfo::m_TaskEnum) &&
+           std::ranges::all_of(board.m_StageTaskLists, IsValidTask);
+}
+
+} // namespace
+
+// ---- The board
+
+void TaskModel::InitData()
+{
+    auto stored = PlayerPrefsUtil::GetValid<TaskData>(GameDefine::DailyTaskData, IsValid);
+    if (!stored)
+        return AllocatingTask();
+    m_TaskData = *std::move(stored);
+    RefreshData();
+}
+
+void TaskModel::RefreshData()
+{
+    if (DateTime::FromUnixSeconds(m_TaskData.m_TimeStamp).Date() != Today())
+        AllocatingTask();
+}
+
+void TaskModel::AllocatingTask()
+{
+    m_FinallyTask.reset();
+    m_TaskData = {.m_TimeStamp = Today().UnixSeconds(),
+                  .m_StageTaskLists = {
+                      NewTask(TaskEnum::Match, TaskConst::m_CardTaskCountLists, Rng().Range(1, FaceCount + 1)),
+                      NewTask(TaskEnum::Daily, TaskConst::m_DailySuccessCountLists),
+                      NewTask(TaskEnum::Success, TaskConst::m_SuccessCountLists),
+                  }};
+    SaveData();
+}
+
+void TaskModel::SaveData() const
+{
+    PlayerPrefsUtil::Set(GameDefine::DailyTaskData, m_TaskData);
+}
+
+// ---- Counting
+
+void TaskModel::MatchCard(int cardValue)
+{
+    Count(TaskEnum::Match, cardValue);
+}
+
+void TaskModel::SuccessGame()
+{
+    Count(TaskEnum::Success);
+}
+
+void TaskModel::CompleteDaily()
+{
+    Count(TaskEnum::Daily);
+}
+
+bool TaskModel::IsCounting() const
+{
+    return !m_TaskData.m_IsAllComplete && PlayerDataModule::Instance().CurrentLevel() > TaskConst::UnlockCompleteLevel;
+}
+
+void TaskModel::Count(TaskEnum kind, int cardValue)
+{
+    if (!IsCounting())
+        return;
+    for (TaskInfo& task : m_TaskData.m_StageTaskLists) {
+        const bool counts = task.m_TaskEnum == kind && (kind != TaskEnum::Match || task.m_CardIndex == cardValue);
+        if (!counts || task.IsReached(m_TaskData.m_Stage))
+            continue;
+        ++task.m_CurCount;
+        if (task.IsReached(m_TaskData.m_Stage))
+            m_FinallyTask = kind;
+    }
+    SaveData();
+}
+
+int TaskModel::GetCompleteTaskCount() const
+{
+    if (m_TaskData.m_IsAllComplete)
+        return TaskConst::StageCount * TaskConst::TaskCount;
+    const auto isReached = [this](const TaskInfo& task) { return task.IsReached(m_TaskData.m_Stage); };
+    return (m_TaskData.m_Stage - 1) * TaskConst::TaskCount +
+           int(std::ranges::count_if(m_TaskData.m_StageTaskLists, isReached));
+}
+
+// ---- Finishing tasks and stages
+
+bool TaskModel::CurStageIsComplete()
+{
+    for (TaskInfo& task : m_TaskData.m_StageTaskLists) {
+        if (!task.IsReached(m_TaskData.m_Stage))
+            return false;
+        task.m_CurCount = task.Target(m_TaskData.m_Stage);
+    }
+    return true;
+}
+
+void TaskModel::UnlockNextStage()
+{
+    PendingRewards::Earn(GameMode::None, RewardInfo::GetTaskReward(m_TaskData.m_Stage));
+    if (m_TaskData.m_Stage == TaskConst::StageCount)
+        m_TaskData.m_IsAllComplete = true;
+    else
+        ++m_TaskData.m_Stage;
+    SaveData();
+}
+
+void TaskModel::PayStage(int stage)
+{
+    PendingRewards::Pay(GameMode::None, RewardInfo::GetTaskReward(stage));
+}
+
+bool TaskModel::UICheckStageComplete()
+{
+    if (m_TaskData.m_IsAllComplete || !CurStageIsComplete())
+        return false;
+    m_FinallyTask.reset();
+    StageRewardIndex = m_TaskData.m_Stage;
+    UnlockNextStage();
+    return true;
+}
+
+void TaskModel::CheckIsCompleteTask(bool isDelay, Callback<bool> act)
+{
+    m_CompleteCallBack = std::move(act);
+    if (!IsCounting())
+        return m_CompleteCallBack(isDelay);
+
+    if (const auto finished = std::exchange(m_FinallyTask, std::nullopt))
+        CelebrateTask(m_TaskData.m_StageTaskLists.at(std::size_t(*finished)), isDelay);
+    else
+        m_CompleteCallBack(isDelay);
+    for (TaskInfo& task : m_TaskData.m_StageTaskLists)
+        task.m_LastCount = task.m_CurCount;
+}
+
+/// The task and its stage travel by value: the board moves on at once, and midnight may replace it altogether.
+void TaskModel::CelebrateTask(TaskInfo task, bool isDelay)
+{
+    const int stage = StageRewardIndex = m_TaskData.m_Stage;
+    Action followUp = Bind(this, [this] { m_CompleteCallBack(false); });
+    if (CurStageIsComplete()) {
+        AnalyticsManager::Instance().CompleteTaskState(stage);
+        followUp = Bind(this, [this, stage] { ShowTaskTip(stage); });
+        UnlockNextStage();
+    }
+
+    if (!isDelay)
+        return OpenTip(task, stage, followUp);
+
+    // A player who moves on meanwhile gets no tip: nothing would close it, and it takes the back key.
+    task.m_LastCount = task.m_CurCount;
+    TimeManager::Instance().WaitForAction(TipDelay,
+                                          Bind(this, [this, task, stage, followUp, wasOnResult = IsOnResult()] {
+                                              if (wasOnResult && !IsOnResult())
+                                                  PayStage(stage);
+                                              else
+                                                  OpenTip(task, stage, followUp);
+                                          }));
+}
+
+void TaskModel::ShowTaskTip(int stage)
+{
+    if (const auto dialog = UIManager::Instance()->ShowUI(UIPath::TaskDialog).As<TaskDialog>())
+        dialog->CompleteStage(stage, m_CompleteCallBack, true);
+}
+
+} // namespace mahjong
