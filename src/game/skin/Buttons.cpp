@@ -56,7 +56,7 @@ Image& AddSwitchLook(Node& parent, const std::string& state, float knobX)
 TextStyle CaptionStyle(ButtonColor color)
 {
     const Paint& paint = Paints[std::size_t(color)];
-    return {Font::Heavy, 54, paint.text, paint.outline};
+    return {Font::Heavy, 58, paint.text, paint.outline};
 }
 
 ButtonTouchEffect& AddButton(Node& parent, std::string name, std::string_view caption, ButtonColor color,

@@ -56,7 +56,7 @@ Node& AddGlow(Node& parent, std::string name, const Place& place, Color color)
 Node& AddRays(Node& parent, std::string name, const Place& place, Color color)
 {
     Node& root = AddGroup(parent, std::move(name), place.OrSized({900, 900}));
-    AddSpinningRays(root, root.Size().x, color.WithAlpha(color.a * 0.75f), -360, 24s);
+    AddSpinningRays(root, root.Size().x, color, -360, 24s);
     AddSpinningRays(root, root.Size().x * 0.75f, color.WithAlpha(color.a * 0.4f), 360, 36s);
     return root;
 }
@@ -86,7 +86,7 @@ Node& AddBurst(Node& parent, std::string name, const Place& place, Color color)
     ring.alphaOverLife = {1, 0.7f, 0};
     Emit(node.AddChild("ring"), std::move(ring));
 
-    ParticleSettings sparks = Particles("effects/spark", {0.5f, 0.9f}, {20 + across * 0.02f, 30 + across * 0.09f});
+    ParticleSettings sparks = Particles("effects/spark", {0.5f, 0.9f}, {20 + across * 0.02f, 30 + across * 0.06f});
     sparks.burst = 28;
     sparks.drag = 4;
     sparks.speed = {across * 0.8f, across * 2.2f};

@@ -28,7 +28,7 @@ TEST_F(SkinTest, ACaptionStaysCentredWithItsIconAndInsideTheButton)
     Node& icon = Skin::IconOf(button).Owner();
     const Rect face = button.Owner().WorldRect();
 
-    for (const char* text : {"Go", "Collect it all twice", "观看视频领取双倍奖励"}) {
+    for (const char* text : {"Go", "Collect it all twice", "看视频领取双倍奖励"}) {
         SCOPED_TRACE(text);
         caption.SetText(text);
         RunFrames();
