@@ -36,7 +36,8 @@ Badge AddBadge(Node& parent, std::string name, std::string_view text, const Plac
     Node& plate = AddPanel(parent, std::move(name), sprite, place.OrSized({72, 72}));
     plate.Add<HorizontalLayout>().SetPadding({.left = 25, .bottom = 4, .right = 25});
     plate.Add<ContentSizeFitter>(Fit::Width);
-    Text& label = AddLabel(plate, "count", text, {Font::Heavy, 40, Palette::Cream}).SetWrap(false).SetBestFit({});
+    Text& label =
+        AddLabel(plate, "count", text, LightNumber.Sized(40).Colored(Palette::Cream)).SetWrap(false).SetBestFit({});
     label.Owner().Add<ContentSizeFitter>(Fit::Width);
     return {plate, label};
 }
