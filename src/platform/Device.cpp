@@ -3,6 +3,8 @@
 #include "core/Files.h"
 #include "core/Log.h"
 #include "core/Strings.h"
+#include "platform/Folders.h"
+#include "platform/Http.h"
 
 #include <fmt/format.h>
 #include <openssl/sha.h>
@@ -60,6 +62,16 @@ std::string UniqueId(const utsname& system)
     return fmt::format("{:02x}", fmt::join(digest.begin(), digest.begin() + 16, ""));
 }
 
+/// "Pages/terms.html", say. The name is so plain that it can't lead out of that folder.
+bool IsShippedPage(std::string_view url)
+{
+    constexpr std::string_view Folder = "Pages/";
+    if (!url.starts_with(Folder))
+        return false;
+    const auto nameEnd = url.find_first_not_of("abcdefghijklmnopqrstuvwxyz_-", Folder.size());
+    return nameEnd != url.npos && url.substr(nameEnd) == ".html";
+}
+
 } // namespace
 
 void DeviceFacts::SetLocale(std::string_view name)
@@ -96,6 +108,9 @@ std::string Device::SystemProperty(std::string_view name) const
 
 bool Device::OpenUrl(std::string_view url)
 {
+    if (IsShippedPage(url))
+        return Launch("file://" + ReplaceAll(EscapeUrl((Folders::OfUser().resources / url).string()), "%2F", "/"));
+
     constexpr std::array<std::string_view, 4> Schemes = {"http://", "https://", "mailto:", "market://"};
     const bool isKnown = std::ranges::any_of(
         Schemes, [&](std::string_view scheme) { return EqualsIgnoringCase(url.substr(0, scheme.size()), scheme); });

@@ -23,6 +23,9 @@ inline constexpr int DEBUG_GEOGRAPHY_EEA = 1;
 inline constexpr int DEBUG_GEOGRAPHY_NOT_EEA = 2;
 } // namespace ConsentDebugGeography
 
+/// Shows the question, and answers with whether the player agreed.
+using ConsentQuestion = Callback<Callback<bool>>;
+
 class IConsentAgent {
 public:
     virtual ~IConsentAgent() = default;

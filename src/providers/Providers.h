@@ -37,8 +37,8 @@ public:
     std::shared_ptr<IPageViewer> pages;
     std::shared_ptr<IReviewService> review;
 
-    /// What the local consent agent shows: a template with a `ConsentPrompt` on its root. Without one, nobody is asked.
-    Template consentDialog;
+    /// How the local consent agent asks the player. The dialog belongs to the game, so the application sets this.
+    ConsentQuestion askForConsent;
 };
 
 } // namespace mahjong

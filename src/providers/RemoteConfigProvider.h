@@ -21,6 +21,9 @@ public:
     virtual void Configure(Seconds fetchTimeout, Seconds minimumFetchInterval) = 0;
     virtual void SetDefaults(const ValueMap& defaults) = 0;
 
+    /// False when fetching works offline too.
+    virtual bool NeedsNetwork() const = 0;
+
     /// Asks the server, unless what was fetched last is younger than `cacheExpiration`.
     virtual void Fetch(Seconds cacheExpiration, Completion onFetched) = 0;
     virtual void Activate(Completion onActivated) = 0;

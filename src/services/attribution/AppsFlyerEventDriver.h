@@ -28,6 +28,8 @@ public:
     void SetConsentData(const ConsentData& data) override;
 
 private:
+    void OnServiceStarted();
+
     AppsFlyerConfig m_Config;
     std::unique_ptr<AppsFlyerService> m_Service; ///< Made by `Prepare`.
     std::optional<std::string> m_EarlyPushToken; ///< One that came before there was a service.

@@ -12,6 +12,9 @@ namespace mahjong::KVTConfig {
 
 inline constexpr int FIREBASE_TOKEN_VALID_TIME = 3600; ///< Seconds.
 
+/// Takes every secret out of the plain store now, rather than when each is first read.
+void MoveSecrets();
+
 std::string KVT_DEVICE_ID(); ///< The device's unique id, until another is stored.
 void SetKVT_DEVICE_ID(std::string_view id);
 std::string KVT_UID();

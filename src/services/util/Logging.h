@@ -10,6 +10,12 @@
 
 namespace mahjong {
 
+/// A flag as log lines spell it.
+constexpr std::string_view FlagText(bool flag)
+{
+    return flag ? "True" : "False";
+}
+
 template <class... Args>
 void LogInfo(fmt::format_string<Args...> pattern, Args&&... arguments)
 {

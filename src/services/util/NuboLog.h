@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Format.h"
+#include "foundation/util/Singleton.h"
 
 #include <exception>
 #include <string>
@@ -62,4 +63,24 @@ void E(std::string_view msg);
 void Exception(const std::exception& exception);
 
 } // namespace Nubo::Log
+
+/// The same, with the name of the object's class as the tag.
+namespace LogExtension {
+
+void Log(const auto& object, std::string_view format, const auto&... args)
+{
+    Nubo::Log::I(PlainTypeName(typeid(object)), format, args...);
+}
+
+void LogWarning(const auto& object, std::string_view format, const auto&... args)
+{
+    Nubo::Log::W(PlainTypeName(typeid(object)), format, args...);
+}
+
+void LogError(const auto& object, std::string_view format, const auto&... args)
+{
+    Nubo::Log::E(PlainTypeName(typeid(object)), format, args...);
+}
+
+} // namespace LogExtension
 } // namespace mahjong

@@ -1,0 +1,90 @@
+#include "services/identity/NuboDeviceInfoUploader.h"
+
+#include "platform/Device.h"
+#include "services/identity/BackendRequests.h"
+#include "services/identity/KVTConfig.h"
+#include "services/identity/ServerConst.h"
+#include "services/util/NuboLog.h"
+#include "services/util/Timers.h"
+
+namespace mahjong {
+namespace {
+
+/// Only uploads that are asked for again and again while offline come this far.
+constexpr Seconds LongestRetryDelay = 10min;
+
+} // namespace
+
+void NuboDeviceInfoUploader::Upload(Action onSuccess)
+{
+    if (!ServerConst::HasBackend())
+        return;
+    if (m_IsOnRequesting) {
+        m_AskedMeanwhile.push_back(std::move(onSuccess));
+        return;
+    }
+    OnUploadSuccessEvent.Add(std::move(onSuccess));
+    if (ThisDevice().IsOnline() && !KVTConfig::KVT_UID().empty() && !KVTConfig::FIREBASE_PUSH_TOKEN().empty())
+        Send();
+    else
+        ScheduleRetry();
+}
+
+void NuboDeviceInfoUploader::SetPushNotificationEnabled(bool isEnabled)
+{
+    m_IsPushServiceEnabled = isEnabled;
+    Upload();
+}
+
+void NuboDeviceInfoUploader::Send()
+{
+    if (std::exchange(m_IsOnRequesting, true))
+        return;
+    Nubo::Log::I(LOG_TAG, "On sending device info...");
+    std::make_shared<DeviceInfoUploadRequest>(m_IsPushServiceEnabled)
+        ->SetSuccessCallBack(Bind(this, &NuboDeviceInfoUploader::OnSuccess))
+        .SetFailCallBack(Bind(this, &NuboDeviceInfoUploader::OnFailure))
+        .Send();
+}
+
+void NuboDeviceInfoUploader::OnSuccess()
+{
+    m_RetryTimes = 0;
+    m_IsOnRequesting = false;
+    Nubo::Log::I(LOG_TAG, "Upload success!");
+    const Multicast<> listeners = std::exchange(OnUploadSuccessEvent, {});
+    if (TakeOverLaterAsks())
+        Send();
+    listeners.Raise();
+}
+
+void NuboDeviceInfoUploader::OnFailure()
+{
+    m_IsOnRequesting = false;
+    if (m_RetryTimes < MAX_RETRY_TIMES) {
+        TakeOverLaterAsks();
+        ScheduleRetry();
+        return;
+    }
+    Nubo::Log::E(LOG_TAG, "Upload failed,reach max failed times: {0}", MAX_RETRY_TIMES);
+    OnUploadSuccessEvent.Clear();
+    if (TakeOverLaterAsks())
+        Send();
+}
+
+bool NuboDeviceInfoUploader::TakeOverLaterAsks()
+{
+    const std::vector<Action> asked = std::exchange(m_AskedMeanwhile, {});
+    for (const Action& onSuccess : asked)
+        OnUploadSuccessEvent.Add(onSuccess);
+    return !asked.empty();
+}
+
+void NuboDeviceInfoUploader::ScheduleRetry()
+{
+    const Seconds delay = MathUtils::DoublingDelay(m_RetryTimes++, LongestRetryDelay);
+    Nubo::Log::I(LOG_TAG, "Upload device ino will retry after {0} seconds, retry: {1}", delay.count(), m_RetryTimes);
+    SpawnAfter(delay, Bind(this, &NuboDeviceInfoUploader::Send));
+}
+
+} // namespace mahjong

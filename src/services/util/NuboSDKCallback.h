@@ -1,0 +1,25 @@
+/// The one place where the native libraries' messages arrive. Every subscriber hears every message.
+#pragma once
+
+#include "core/Callback.h"
+#include "foundation/util/Singleton.h"
+#include "providers/AnalyticsProviders.h"
+
+#include <string>
+
+namespace mahjong {
+
+class NuboSDKCallback : public Singleton<NuboSDKCallback> {
+public:
+    void AddCallback(NativeReceiver callback) { m_Callbacks.Add(std::move(callback)); }
+    void RemoveCallback(const NativeReceiver& callback) { m_Callbacks.Remove(callback); }
+    void OnCallback(const std::string& message) { m_Callbacks.Raise(message); }
+
+    /// What a library is given to answer to.
+    NativeReceiver Receiver() { return Bind(this, &NuboSDKCallback::OnCallback); }
+
+private:
+    Multicast<const std::string&> m_Callbacks;
+};
+
+} // namespace mahjong
