@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numbers>
 
 namespace mahjong {
 
@@ -23,8 +24,12 @@ constexpr std::array<hb_feature_t, 2> Features{{
     {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
 }};
 
-GlyphBitmap CopyOf(const FT_BitmapGlyphRec& glyph)
+GlyphBitmap Render(FT_Glyph shape)
 {
+    FT_Glyph rendered = shape;
+    if (FT_Glyph_To_Bitmap(&rendered, FT_RENDER_MODE_NORMAL, nullptr, false) || rendered == shape)
+        return {};
+    const FT_BitmapGlyphRec& glyph = *reinterpret_cast<FT_BitmapGlyph>(rendered);
     const FT_Bitmap& source = glyph.bitmap;
     GlyphBitmap bitmap{glyph.left, glyph.top, int(source.width), int(source.rows)};
     bitmap.coverage.reserve(std::size_t(source.width) * source.rows);
@@ -32,7 +37,38 @@ GlyphBitmap CopyOf(const FT_BitmapGlyphRec& glyph)
         const std::uint8_t* first = source.buffer + std::ptrdiff_t(row) * source.pitch;
         bitmap.coverage.insert(bitmap.coverage.end(), first, first + bitmap.width);
     }
+    FT_Done_Glyph(rendered);
     return bitmap;
+}
+
+/// A stroke wider than a round counter turns it inside out and leaves a hole. This inks every pixel that is surely
+/// within the stroke's radius of the plain shape, by a two-pass distance estimate that never comes out too short.
+void FillHoles(GlyphBitmap& stroked, const GlyphBitmap& plain, float radius)
+{
+    const int stride = stroked.width + 2;
+    std::vector<float> field(std::size_t(stride) * std::size_t(stroked.height + 2), radius);
+    float* const distance = field.data() + stride + 1;
+    const int right = plain.left - stroked.left;
+    const int down = stroked.top - plain.top;
+    for (int y = std::max(-down, 0); y < std::min(plain.height, stroked.height - down); ++y) {
+        for (int x = std::max(-right, 0); x < std::min(plain.width, stroked.width - right); ++x) {
+            if (plain.coverage[y * plain.width + x] >= 128)
+                distance[(y + down) * stride + x + right] = 0;
+        }
+    }
+    for (const int step : {1, -1}) {
+        for (int y = step > 0 ? 0 : stroked.height - 1; y >= 0 && y < stroked.height; y += step) {
+            for (int x = step > 0 ? 0 : stroked.width - 1; x >= 0 && x < stroked.width; x += step) {
+                float* const here = distance + y * stride + x;
+                const float* const before = here - step * stride;
+                const float straight = std::min(here[-step], *before) + 1;
+                const float diagonal = std::min(before[-1], before[1]) + std::numbers::sqrt2_v<float>;
+                *here = std::min(*here, std::min(straight, diagonal));
+                if (*here <= radius - 0.5f)
+                    stroked.coverage[y * stroked.width + x] = 255;
+            }
+        }
+    }
 }
 
 } // namespace
@@ -113,14 +149,14 @@ GlyphBitmap Typeface::Rasterize(const GlyphRequest& request) const
         return {};
     if (request.slanted)
         FT_Glyph_Transform(glyph, &Slant, nullptr);
+    GlyphBitmap bitmap = Render(glyph);
     if (request.strokeQuarters > 0) {
         FT_Stroker_Set(own.stroker, request.strokeQuarters * UnitsPerQuarterPixel, FT_STROKER_LINECAP_ROUND,
                        FT_STROKER_LINEJOIN_ROUND, 0);
         FT_Glyph_StrokeBorder(&glyph, own.stroker, false, true);
+        const GlyphBitmap plain = std::exchange(bitmap, Render(glyph));
+        FillHoles(bitmap, plain, float(request.strokeQuarters) / 4);
     }
-    GlyphBitmap bitmap;
-    if (!FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true))
-        bitmap = CopyOf(*reinterpret_cast<FT_BitmapGlyph>(glyph));
     FT_Done_Glyph(glyph);
     return bitmap;
 }

@@ -86,4 +86,9 @@ Routine Timer::Count(int session)
         Owner().Remove(*this);
 }
 
+Timer& ExtensionMethod::CreateTimer(Node& node)
+{
+    return node.Add<Timer>();
+}
+
 } // namespace mahjong

@@ -49,4 +49,11 @@ private:
     bool m_NeedDestory = false;
 };
 
+namespace ExtensionMethod {
+
+/// Adds a timer to the node.
+Timer& CreateTimer(Node& node);
+
+} // namespace ExtensionMethod
+
 } // namespace mahjong
