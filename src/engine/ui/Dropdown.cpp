@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollView.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace mahjong {
 

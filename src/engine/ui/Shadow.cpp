@@ -1,6 +1,7 @@
 #include "engine/ui/Shadow.h"
 
 #include <numbers>
+#include <utility>
 
 namespace mahjong {
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace mahjong {
 

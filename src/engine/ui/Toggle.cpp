@@ -2,6 +2,8 @@
 
 #include "engine/scene/Node.h"
 
+#include <utility>
+
 namespace mahjong {
 
 Toggle& Toggle::SetOn(bool on)

@@ -3,6 +3,7 @@
 #include "foundation/widgets/QuantizedColor.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace mahjong {
 

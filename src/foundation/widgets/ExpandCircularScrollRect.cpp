@@ -3,6 +3,7 @@
 #include "engine/tween/Tween.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace mahjong {
 

@@ -3,6 +3,8 @@
 #include "engine/Time.h"
 #include "engine/scene/Node.h"
 
+#include <utility>
+
 namespace mahjong {
 
 void FrameAnimator::OnUpdate()
