@@ -1,0 +1,87 @@
+#include "foundation/storage/PlayerPrefsUtil.h"
+#include "foundation/storage/Records.h"
+#include "support/EngineTest.h"
+
+namespace mahjong {
+namespace {
+
+using namespace PlayerPrefsUtil;
+using testing::ElementsAre;
+using Storage = EngineTest;
+
+struct Unwritable {};
+
+[[maybe_unused]] void to_json(Json&, const Unwritable&)
+{
+    throw JsonError("no");
+}
+
+TEST_F(Storage, EveryKindKeepsItsStoredFormAcrossARestart)
+{
+    SetBool("bool", true);
+    SetDouble("double", 0.1);
+    SetDecimal("decimal", *Decimal::Parse("-012345678901234567890.50"));
+    SetDateTime("date", DateTime(2026, 3, 1, 9, 5, 7) + 900ms);
+    SetEnum("mode", GameMode::Daily);
+    SetEnum("nameless", GameMode(42));
+    SetIntList("ints", {7, -2});
+    SetStringList("texts", {"a", "b c"});
+    Set("record", DateScore{"k", 5, 1});
+    Restart();
+
+    const std::pair<const char*, const char*> stored[] = {{"bool", "1"},
+                                                          {"double", "0.1"},
+                                                          {"decimal", "-12345678901234567890.5"},
+                                                          {"date", "2026-03-01 09:05:07"},
+                                                          {"mode", "Daily"},
+                                                          {"nameless", "42"},
+                                                          {"ints", "7|-2"},
+                                                          {"texts", "a\nb c"},
+                                                          {"record", R"({"Key":"k","Socre":5,"State":1})"}};
+    for (const auto& [key, text] : stored)
+        EXPECT_EQ(GetString(key), text);
+    EXPECT_EQ(GetDouble("double"), 0.1);
+    EXPECT_EQ(GetDecimal("decimal").ToString(), GetString("decimal"));
+    EXPECT_EQ(GetDateTime("date"), DateTime(2026, 3, 1, 9, 5, 7));
+    EXPECT_EQ(GetEnum("mode", GameMode::None), GameMode::Daily);
+    EXPECT_EQ(GetEnum("nameless", GameMode::None), GameMode(42));
+    EXPECT_THAT(GetIntList("ints"), ElementsAre(7, -2));
+    EXPECT_THAT(GetStringList("texts"), ElementsAre("a", "b c"));
+    EXPECT_EQ(Get<DateScore>("record")->Socre, 5);
+}
+
+TEST_F(Storage, WhatIsAbsentOrDamagedReadsAsTheDefault)
+{
+    EXPECT_TRUE(GetBool("absent", true));
+    EXPECT_EQ(GetString("absent"), "1");
+    EXPECT_EQ(Get<DateScore>("no record", DateScore{"fallback"})->Key, "fallback");
+    SetFloat("float", 2.5f);
+    EXPECT_EQ(GetDouble("float", 9), 2.5);
+    SetString("gaps", "1||2|");
+    EXPECT_THAT(GetIntList("gaps"), ElementsAre(1, 2));
+
+    for (const char* text : {"", "true", "1|x", "daily", "1.2.3", "{\"Socre\": \"x\"}"}) {
+        SCOPED_TRACE(text);
+        SetString("bad", text);
+        EXPECT_FALSE(GetBool("bad", true));
+        EXPECT_EQ(GetDouble("bad", 0.1), 0.1);
+        EXPECT_EQ(GetDecimal("bad", 4), Decimal(4));
+        EXPECT_EQ(GetDateTime("bad", DateTime::Max()), DateTime::Max());
+        EXPECT_EQ(GetEnum("bad", GameMode::Main), GameMode::Main);
+        EXPECT_THAT(GetIntList("bad"), ElementsAre());
+        EXPECT_FALSE(Get<DateScore>("bad", DateScore()));
+    }
+}
+
+TEST_F(Storage, ABadRecordIsLoggedAndNeverReplacesAGoodOne)
+{
+    Set("record", DateScore{"k", -1});
+    Set("record", Unwritable());
+    EXPECT_TRUE(m_Log.Contains("can't be written"));
+    EXPECT_TRUE(GetValid<DateScore>("record", [](const DateScore& score) { return score.Key == "k"; }));
+    EXPECT_FALSE(GetValid<DateScore>("record", [](const DateScore& score) { return score.Socre >= 0; }));
+    EXPECT_EQ(m_Log.Count("counts as absent"), 1);
+}
+
+} // namespace
+} // namespace mahjong

@@ -1,0 +1,99 @@
+#include "game/data/DataManager.h"
+#include "core/Files.h"
+#include "core/Json.h"
+#include "engine/render/Sprite.h"
+#include "game/data/PendingRewards.h"
+#include "game/data/PlayerDataModule.h"
+#include "support/EngineTest.h"
+
+namespace mahjong {
+namespace {
+
+class GameData : public EngineTest {
+protected:
+    GameData() : m_Data(CanvasNode().AddChild().Add<DataManager>()) { m_Data->LoadData(); }
+
+    static std::string NameOf(const Sprite* sprite) { return sprite ? sprite->name : "none"; }
+
+    Ref<DataManager> m_Data;
+};
+
+TEST_F(GameData, NumbersPastTheLastLevelWrapIntoTheStoredOnes)
+{
+    using enum GameMode;
+    const std::tuple<GameMode, int, int> cases[] = {
+        {Main, 1, 1},        {Main, 100, 100},   {Main, 101, 101},    {Main, 10100, 10100}, {Main, 10101, 501},
+        {Main, 11599, 1999}, {Main, 11600, 400}, {Daily, 2400, 2400}, {Daily, 2401, 566},   {Sign, 2980, 400}};
+    for (const auto& [mode, number, local] : cases)
+        EXPECT_EQ(m_Data->GetLevel(number, mode).value_or(GameLevel()).id, local) << number;
+}
+
+TEST_F(GameData, ALevelThatIsMissingOrMalformedIsLoggedAndIsNone)
+{
+    const Json group{{"m_LevelDataLists", {"{\"id\": ", "{}"}}};
+    ASSERT_FALSE(ReplaceFile(AppFolders().UserResources() / "Levels/Main_1/LevelDataGroup_0.asset", ToJsonText(group)));
+    for (const int number : {-100, 0, 1, 2, 3})
+        EXPECT_FALSE(m_Data->GetLevel(number, GameMode::Main)) << number;
+    EXPECT_EQ(m_Log.Count("no playable main level"), 5);
+}
+
+TEST_F(GameData, EveryPictureExistsAndAnIndexOutsideItsTableFallsBack)
+{
+    const Json pictures = Json(m_Data->Sprites()).flatten();
+    for (const Json& path : pictures)
+        EXPECT_EQ(NameOf(SpriteLink{path}), path);
+
+    PlayerDataModule::Instance().SetCurrentStyle(2);
+    const std::pair<int, const char*> faces[] = {{1, "tiles2/face_1"},
+                                                 {34, "tiles2/face_34"},
+                                                 {104, "tiles2/flower_4"},
+                                                 {201, "tiles2/season_1"},
+                                                 {0, "none"},
+                                                 {35, "none"},
+                                                 {105, "none"},
+                                                 {205, "none"}};
+    for (const auto& [value, name] : faces)
+        EXPECT_EQ(NameOf(m_Data->CardIcon(value)), name);
+
+    for (const int index : {-1, 99}) {
+        PlayerDataModule::Instance().SetCurrentStyle(index);
+        PlayerDataModule::Instance().SetBackgroundTheme(index);
+        EXPECT_EQ(NameOf(m_Data->BackIcon()), "tiles0/back");
+        EXPECT_EQ(m_Data->GameBgTheme(), nullptr);
+        EXPECT_EQ(NameOf(m_Data->GetHeadByID(index)), "heads/head_0");
+        EXPECT_EQ(NameOf(m_Data->GetDailyMonthData(index).m_Icon), "trophies/month_1_icon");
+    }
+}
+
+TEST_F(GameData, ThePlayerKeepsANameAndNeverOwesProps)
+{
+    const std::string name = PlayerDataModule::Instance().PlayerName();
+    EXPECT_THAT(name, testing::MatchesRegex("Player[1-9][0-9]{0,3}"));
+    PlayerDataModule::Instance().SetHintPropCount(-2);
+    Restart();
+    PlayerDataModule& player = PlayerDataModule::Instance();
+    EXPECT_EQ(player.PlayerName(), name);
+    EXPECT_EQ(player.HintPropCount(), 0);
+    EXPECT_EQ(player.AddProps(PropType::Shuffle, INT_MAX), INT_MAX);
+}
+
+TEST_F(GameData, EachEarnedChestIsPaidOnce)
+{
+    const std::vector<RewardInfo> hint{{PropType::Hint, 1}};
+    for (int stage = 0; stage < 2; ++stage)
+        PendingRewards::Earn(GameMode::None, hint);
+    PendingRewards::EarnLevelChest(5);
+    PendingRewards::EarnLevelChest(10);
+    PendingRewards::MarkPaid(GameMode::None, hint);
+    PendingRewards::Pay(GameMode::Rank, hint);
+
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        PendingRewards::PayAll();
+        EXPECT_EQ(PlayerDataModule::Instance().HintPropCount(), 3 + 2);
+        EXPECT_EQ(PlayerDataModule::Instance().ShufflePropCount(), 3 + 1);
+    }
+}
+
+} // namespace
+} // namespace mahjong
