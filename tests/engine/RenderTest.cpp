@@ -100,7 +100,7 @@ TEST_F(RenderTest, FinePatternsShrinkToAnEvenGreyInsteadOfShimmering)
 TEST_F(RenderTest, PagesAreDecodedOnlyToBeDrawnAndDroppedBeyondTheBudget)
 {
     const Bitmap page(2048, 2048, Red);
-    for (const char* atlas : {"a", "b", "c"})
+    for (const char* atlas : {"a", "b", "c", "d"})
         AddPicture(atlas, page);
     RunFrames(2);
     EXPECT_EQ(ResidentBytes(), 0);
@@ -117,6 +117,7 @@ TEST_F(RenderTest, AWindowMakesDoWithTheCopyItHasUntilTheSharperOneIsDecoded)
     Bitmap(64, 64, Red).SavePng(m_Folder / "page.png");
     AtlasPages pages(true);
     const Texture& page = pages.Add(m_Folder / "page.png", {64, 64}, 2);
+    AtlasPages::Expect(page);
     const auto settle = [&] {
         pages.Update();
         RunFrames(2);

@@ -83,7 +83,7 @@ public:
     Levels levels;
     std::array<Seconds, LevelCount> drawnAt{};
     std::optional<int> wantedLevel; ///< The screen shows a stand-in until this one is there.
-    bool wasDecodedAhead = false;
+    mutable bool isExpected = false;
 
 private:
     AtlasPages& m_Owner;
@@ -102,6 +102,11 @@ AtlasPages::~AtlasPages() = default;
 const Texture& AtlasPages::Add(std::filesystem::path file, Vec2 size, float texelsPerUnit)
 {
     return *m_Pages.emplace_back(std::make_unique<Page>(*this, std::move(file), size, texelsPerUnit));
+}
+
+void AtlasPages::Expect(const Texture& page)
+{
+    static_cast<const Page&>(page).isExpected = true;
 }
 
 std::shared_ptr<const Bitmap> AtlasPages::Fetch(Page& page, int level)
@@ -136,10 +141,15 @@ void AtlasPages::DecodeNext()
             return DecodeInBackground(*page, *page->wantedLevel);
     }
     for (const auto& page : m_Pages) {
-        if (std::exchange(page->wasDecodedAhead, true) || page->levels[SmallestLevel])
+        if (!std::exchange(page->isExpected, false))
             continue;
         const int usual = page->UsualLevel();
-        return DecodeInBackground(*page, ResidentBytes() + page->BytesAt(usual) < BudgetBytes ? usual : SmallestLevel);
+        if (!page->levels[usual] && ResidentBytes() + page->BytesAt(usual) < BudgetBytes)
+            return DecodeInBackground(*page, usual);
+    }
+    for (const auto& page : m_Pages) {
+        if (!page->levels[SmallestLevel])
+            return DecodeInBackground(*page, SmallestLevel);
     }
 }
 

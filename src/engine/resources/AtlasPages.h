@@ -20,7 +20,7 @@ public:
     static constexpr int LevelCount = 3;
 
     /// Beyond this, the pages that have gone undrawn for longest are dropped.
-    static constexpr std::size_t BudgetBytes = 48 << 20;
+    static constexpr std::size_t BudgetBytes = 64 << 20;
 
     /// While one lives, drawing waits for the right copy of a page instead of making do with a smaller one.
     class Exact {
@@ -38,6 +38,9 @@ public:
 
     /// The texture lasts as long as this object.
     const Texture& Add(std::filesystem::path file, Vec2 size, float texelsPerUnit);
+
+    /// Says that one of these pages will probably be drawn soon. All others are decoded ahead only as small stand-ins.
+    static void Expect(const Texture& page);
 
     /// Once a frame.
     void Update();

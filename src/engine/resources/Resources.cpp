@@ -16,7 +16,10 @@ const Sprite* FindSprite(std::string_view path)
         return nullptr;
     const auto& atlas = ResourceLibrary::Current().Atlas(path.substr(0, slash));
     const auto sprite = atlas.find(path.substr(slash + 1));
-    return sprite == atlas.end() ? nullptr : &sprite->second;
+    if (sprite == atlas.end())
+        return nullptr;
+    AtlasPages::Expect(*sprite->second.texture);
+    return &sprite->second;
 }
 
 const Sprite* LoadSprite(std::string_view path)
