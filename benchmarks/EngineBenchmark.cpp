@@ -67,8 +67,9 @@ struct Crowd {
         for (int index = 0; index < SpriteCount + LabelCount; ++index) {
             Node& node = canvas.AddChild();
             if (index < SpriteCount)
-                node.SetSize({102, 128}).Add<Image>().SetSprite(
-                    Resources::LoadSprite(fmt::format("tiles0/face_{}", index % 20 + 1)));
+                node.SetSize({102, 128})
+                    .Add<Image>()
+                    .SetSprite(Resources::LoadSprite(fmt::format("tiles0/face_{}", index % 20 + 1)));
             else
                 node.SetSize({400, 80}).Add<Text>().SetText(fmt::format("Score: {}", index * 37));
             node.Add<Wanderer>(index);

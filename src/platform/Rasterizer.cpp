@@ -24,6 +24,12 @@ constexpr float TexelSteps = 1 << TexelBits;
 constexpr int LeastPixelsPerThread = 100'000;
 constexpr int MostThreads = 4;
 
+/// Clamps, and turns not-a-number into `least`.
+float Held(float value, float least, float most)
+{
+    return std::min(most, std::max(least, value));
+}
+
 Lanes LoadTwo(const Pixel* pixels)
 {
     std::uint64_t bits;
@@ -117,7 +123,7 @@ public:
     }
 
 private:
-    static std::int64_t ToFixed(float texels) { return std::int64_t(std::clamp(texels, -1e6f, 1e6f) * TexelSteps); }
+    static std::int64_t ToFixed(float texels) { return std::int64_t(Held(texels, -1e6f, 1e6f) * TexelSteps); }
 
     /// The two texels around the position, already mixed with those below them.
     template <bool IsLevel>
@@ -252,7 +258,7 @@ private:
 
     Pixel ShadeAt(float x, float y) const
     {
-        const auto at = [&](int index) { return std::uint8_t(std::clamp(m_Shade[index].At(x, y) + 0.5f, 0.f, 255.f)); };
+        const auto at = [&](int index) { return std::uint8_t(Held(m_Shade[index].At(x, y) + 0.5f, 0, 255)); };
         return {at(0), at(1), at(2), at(3)};
     }
 

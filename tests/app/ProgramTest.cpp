@@ -23,9 +23,10 @@ protected:
     {
         EXPECT_FALSE(ReplaceFile(m_Folder / "in", input));
         const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-        const int status = std::system(fmt::format("cd '{0}' && env -i HOME='{0}' PATH='{1}:/usr/bin' {2} <in >out 2>err",
-                                                   m_Folder.Path().string(), programs.string(), command)
-                                           .c_str());
+        const int status =
+            std::system(fmt::format("cd '{0}' && env -i HOME='{0}' PATH='{1}:/usr/bin' {2} <in >out 2>err",
+                                    m_Folder.Path().string(), programs.string(), command)
+                            .c_str());
         m_Output = Split(ReadFile(m_Folder / "out").value(), '\n');
         m_Errors = Split(ReadFile(m_Folder / "err").value(), '\n');
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -65,17 +66,19 @@ TEST_F(ProgramTest, TheUsersSettingsOverlayTheShippedOnes)
 
 TEST_F(ProgramTest, SigtermIsAnOrderlyQuit)
 {
-    EXPECT_EQ(Run("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout --preserve-status --kill-after=60 4 mahjong"), 0);
+    EXPECT_EQ(Run("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout --preserve-status --kill-after=60 4 mahjong"),
+              0);
     EXPECT_FALSE(KeyValueStore(m_Folder / ".local/share/mahjong/prefs.db").Keys().empty());
 }
 
 TEST_F(ProgramTest, DriveAnswersEveryCommandWithOneLine)
 {
     const std::pair<const char*, bool> script[] = {
-        {"wait 0.5", true}, {"panels", true},   {"buttons", true},   {"tap 10 10", true},  {"drag 1 1 90 90", true},
-        {"back", true},     {"type a b", true}, {"pause", true},     {"skip 3600", true},  {"resume", true},
-        {"shot a b.png", true}, {"dance", false}, {"wait -1", false}, {"wait nan", false}, {"tap 1", false},
-        {"back 2", false},  {"tap Nowhere/m_Btn", false}, {"shot in/x.png", false}, {"\xff", false}};
+        {"wait 0.5", true},           {"panels", true},         {"buttons", true},      {"tap 10 10", true},
+        {"drag 1 1 90 90", true},     {"back", true},           {"type a b", true},     {"pause", true},
+        {"skip 3600", true},          {"resume", true},         {"shot a b.png", true}, {"dance", false},
+        {"wait -1", false},           {"wait nan", false},      {"tap 1", false},       {"back 2", false},
+        {"tap Nowhere/m_Btn", false}, {"shot in/x.png", false}, {"\xff", false}};
     std::string input;
     for (const auto& [command, isOk] : script)
         input += fmt::format("{}\n", command);
