@@ -110,6 +110,7 @@ void Card::MarkTaken()
 {
     m_IsClear = true;
     DisableCardClick();
+    m_OutLinefx->SetActive(true);
 }
 
 // ---- Looks

@@ -58,7 +58,7 @@ public:
     /// A flip tile shows its face while it is selected or `turnOn` is set.
     void RefreshSelectState(bool isSelected, bool turnOn);
     void RefreshHintState(bool isHinted);
-    /// The tile has been matched and takes no more input.
+    /// The tile has been matched: it takes no more input, and lights up so that the eye can follow its flight.
     void MarkTaken();
 
     // ---- Looks

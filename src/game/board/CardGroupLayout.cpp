@@ -30,7 +30,7 @@ ParticleSettings Debris(std::string_view sprite, int count, Spread size, std::ve
             .box = {200, 160},
             .direction = {-10, 190},
             .life = {0.6f, 1.0f},
-            .speed = {450, 1150},
+            .speed = {550, 1400},
             .size = size,
             .rotation = {0, 360},
             .spin = {-420, 420},
@@ -105,8 +105,8 @@ Node& CardGroup::BuildCoverTips()
 
 Node& CardGroup::BuildScoreTips(int score)
 {
-    Node& tip = AddGroup(Owner(), "m_ScoreTips", {0, 0, 480, 130});
-    AddLabel(tip, "text", "+" + std::to_string(score), LightNumber.Sized(96));
+    Node& tip = AddGroup(Owner(), "m_ScoreTips", {0, 0, 560, 160});
+    AddLabel(tip, "text", "+" + std::to_string(score), LightNumber.Sized(116));
     return tip;
 }
 
@@ -118,11 +118,11 @@ Node& CardGroup::BuildMatchEffect(MatchEffect effect, Vec2 position)
     const Color light = isPlain ? Palette::Cream : Palette::Sunlight;
 
     emit(Flash(light, isPlain ? 560 : 820));
-    AddBurst(root, "burst", {0, 0, isPlain ? 560.0f : 800.0f}, light);
-    emit(Debris("effects/shard", 14, {26, 56}));
+    AddBurst(root, "burst", {0, 0, isPlain ? 560.0f : 800.0f}, Color::Hex(0xffc83c));
+    emit(Debris("effects/shard", 14, {36, 72}));
     if (effect == MatchEffect::Combo) {
-        emit(Debris("effects/star", 12, {36, 70}, {Palette::Sunlight, Color::Hex(0xffb030)}));
-        emit(Debris("effects/petal", 10, {34, 56}));
+        emit(Debris("effects/star", 12, {54, 96}, {Color::Hex(0xffc21a), Color::Hex(0xff8a1e)}));
+        emit(Debris("effects/petal", 10, {48, 76}));
     } else if (effect == MatchEffect::Rank) {
         emit(Debris("effects/coin", 20, {50, 84}));
     }
