@@ -8,7 +8,9 @@
 #include "foundation/util/ScreenAdapter.h"
 #include "game/data/DataManager.h"
 #include "game/reporting/AdsCdManager.h"
+#include "game/screens/ConsentDialog.h"
 #include "game/startup/GameManager.h"
+#include "providers/Providers.h"
 
 namespace mahjong {
 namespace {
@@ -24,6 +26,7 @@ void BuildGameScene()
 {
     if (GameManager::Instance())
         return;
+    Providers::Instance().askForConsent = &ConsentDialog::Ask;
     Node& canvas = Node::CreateRoot("Canvas");
     canvas.KeepAcrossScenes();
     canvas.Add<Canvas>();

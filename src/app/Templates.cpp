@@ -17,6 +17,7 @@
 #include "game/rating/RateDialogs.h"
 #include "game/screens/AdGetItemDialog.h"
 #include "game/screens/AdShortDialog.h"
+#include "game/screens/ConsentDialog.h"
 #include "game/screens/FailContent.h"
 #include "game/screens/HomePanel.h"
 #include "game/screens/LoadPanel.h"
@@ -84,6 +85,7 @@ void AddTemplates()
     Add<RateLittleDialog>(UIPath::RateLittleDialog);
 
     // Ads, consent and the testers' tools
+    Add<ConsentDialog>("Prefabs/ConsentDialog");
 }
 
 } // namespace mahjong

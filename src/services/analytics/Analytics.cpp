@@ -4,7 +4,6 @@
 #include "providers/Masking.h"
 #include "providers/Providers.h"
 #include "services/analytics/AnalyticRecordManager.h"
-#include "services/analytics/AnalyticsLog.h"
 #include "services/analytics/CustomEventDriverManager.h"
 #include "services/analytics/EventDrivers.h"
 #include "services/analytics/FBService.h"
@@ -36,7 +35,7 @@ struct Sinks {
 
 struct Pipeline : Singleton<Pipeline> {
     std::unique_ptr<Sinks> sinks;
-    bool isDebugEnabled = false;
+    std::atomic<bool> isDebugEnabled = false;
     bool hasStartedOwnAgent = false;
     std::atomic<TchFbModeEnum> tchFbMode = TchFbModeEnum::Mode001;
     std::atomic<Ticks> lastSuccessRateReport{Ticks(0)}; ///< Local time.

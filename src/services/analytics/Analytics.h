@@ -3,6 +3,7 @@
 /// starting belongs to the main one.
 #pragma once
 
+#include "services/analytics/AnalyticsLog.h"
 #include "services/analytics/CustomEventDriver.h"
 #include "services/analytics/StandardEvents.h"
 #include "services/remote/NuboServicesConfig.h"
@@ -22,8 +23,6 @@ inline constexpr EventSetting EventSettingAll = EventSetting::GetFullSetting();
 /// Only the first call counts. Events and properties that come before it are dropped.
 void Init(const std::shared_ptr<IAnalyticDelegate>& customEventDelegate);
 bool IsInitialized();
-bool EnableDebugAnalytics();
-void SetEnableDebugAnalytics(bool isEnabled);
 
 void OnFirebaseInitCompleted();
 void OnFBInitComplete();

@@ -3,10 +3,10 @@
 #include "providers/Masking.h"
 #include "providers/Providers.h"
 #include "services/analytics/AnalyticRecordManager.h"
+#include "services/analytics/AnalyticsLog.h"
 #include "services/analytics/FBService.h"
 #include "services/analytics/NuboAnalytics.h"
 #include "services/analytics/StandardEvents.h"
-#include "services/util/Logging.h"
 
 namespace mahjong {
 namespace {
@@ -40,7 +40,7 @@ ValueMap ToServiceParameters(const ValueMap& data)
 void NuboEventDriver::FlushTrackingEvent(const ITrackingEvent& event)
 {
     NuboAnalytics::Instance().LogEvent(event.EventName(), event.Data(), event.Priority());
-    LogInfo("[Nubo] --- LogEvent: {}", event.EventName());
+    Analytics::Trace("[Nubo] --- LogEvent: {}", event.EventName());
     Record(event, AnalyticSender::Nubo);
 }
 
@@ -94,7 +94,7 @@ void NuboEventDriver::ReportIDFA(std::string_view id)
 
 void FirebaseEventDriver::FlushTrackingEvent(const ITrackingEvent& event)
 {
-    LogInfo("[Firebase] --- driver logEvent: {}", event.EventName());
+    Analytics::Trace("[Firebase] --- driver logEvent: {}", event.EventName());
     Providers::Instance().analytics->LogEvent(event.EventName(), ToServiceParameters(event.Data()));
     Record(event, AnalyticSender::Firebase);
 }
@@ -116,12 +116,12 @@ void FBEventDriver::FlushTrackingEvent(const ITrackingEvent& event)
 {
     const std::string& name = event.EventName();
     FBService& service = FBService::Instance();
-    LogInfo("[FB] --- Track FB Event: {}", name);
+    Analytics::Trace("[FB] --- Track FB Event: {}", name);
 
     if (const auto* spend = dynamic_cast<const IFBSpentCreditsEvent*>(&event)) {
         service.LogSpendCredits(spend->Value(), spend->ContentID(), spend->ContentType());
-        LogInfo("[FB] --- SpendCredits Event: {} Value: {} ContentID: {} ContentType: {}", name, spend->Value(),
-                spend->ContentID(), spend->ContentType());
+        Analytics::Trace("[FB] --- SpendCredits Event: {} Value: {} ContentID: {} ContentType: {}", name,
+                         spend->Value(), spend->ContentID(), spend->ContentType());
         ValueMap data = event.Data();
         data.Set("ContentID", spend->ContentID()).Set("ContentType", spend->ContentType());
         AnalyticRecordManager::Instance().PushEvent("FBSpentCredits", data, int(event.Priority()),
@@ -130,10 +130,11 @@ void FBEventDriver::FlushTrackingEvent(const ITrackingEvent& event)
     }
     if (const auto* purchase = dynamic_cast<const IFBPurchaseEvent*>(&event)) {
         service.LogPurchase(purchase->Value(), purchase->Currency(), event.Data());
-        LogInfo("[FB] --- Purchase Event: {} Value: {} Currency: {}", name, purchase->Value(), purchase->Currency());
+        Analytics::Trace("[FB] --- Purchase Event: {} Value: {} Currency: {}", name, purchase->Value(),
+                         purchase->Currency());
     } else {
         service.LogEvent(name, std::nullopt, event.Data());
-        LogInfo("[FB] --- Normal Event: {}", name);
+        Analytics::Trace("[FB] --- Normal Event: {}", name);
     }
     Record(event, AnalyticSender::Facebook);
 }

@@ -60,7 +60,8 @@ void NuboAnalytics::WhenReady(Action action)
 void NuboAnalytics::LogEvent(std::string_view name, const ValueMap& data, EventPriority priority)
 {
     std::string parameters = data.empty() ? "" : data.ToJsonText();
-    LogInfo("[GA] --- LogEvent NuboAnalytics:{} | raw: {} | priority: {}", name, parameters, ToString(priority));
+    Analytics::Trace("[GA] --- LogEvent NuboAnalytics:{} | raw: {} | priority: {}", name, parameters,
+                     ToString(priority));
     CallAgent([&](IAnalyticsAgent& agent) { agent.LogEvent(name, std::move(parameters), int(priority)); });
 }
 

@@ -6,6 +6,7 @@
 #include "services/analytics/Analytics.h"
 #include "services/analytics/NuboAnalytics.h"
 #include "services/util/Logging.h"
+#include "services/util/NuboSDKCallback.h"
 
 namespace mahjong {
 namespace {
@@ -78,7 +79,7 @@ void NuboAnalytics::OnSDKCallback(const std::string& raw)
         ReportUnreadable(raw);
         return;
     }
-    const Json data = MemberOr(*message, "data", Json());
+    const Json data = NuboSDKCallback::DataOf(*message);
     const auto code = MemberOr<std::optional<int>>(data, "code", {});
     const auto info = MemberOr<std::optional<std::string>>(data, "msg", {});
     if (code && info)

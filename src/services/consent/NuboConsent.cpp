@@ -53,7 +53,7 @@ void OnSDKCallback(const std::string& text)
     LogInfo("{} get callback msg:\n{}", Tag, text);
 
     Flow& flow = Flow::Instance();
-    if (const Json data = MemberOr(message.value_or(Json()), "data", Json()); data.is_object()) {
+    if (const Json data = NuboSDKCallback::DataOf(message.value_or(Json())); data.is_object()) {
         const int status = MemberOr(data, "status", StatusCode::UNKNOWN);
         LogInfo("{} ---  status: {}    msg: {}", Tag, status, MemberOr<std::string>(data, "msg", {}));
         flow.onGdprResult(status);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Callback.h"
+#include "core/Json.h"
 #include "foundation/util/Singleton.h"
 #include "providers/AnalyticsProviders.h"
 
@@ -17,6 +18,9 @@ public:
 
     /// What a library is given to answer to.
     NativeReceiver Receiver() { return Bind(this, &NuboSDKCallback::OnCallback); }
+
+    /// Null when the message has none.
+    static Json DataOf(const Json& message) { return message.contains("data") ? message["data"] : Json(); }
 
 private:
     Multicast<const std::string&> m_Callbacks;
