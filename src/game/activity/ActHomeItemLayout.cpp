@@ -15,12 +15,12 @@ void ActHomeItem::Build()
     m_EffectParent = AddGroup(face, "m_EffectParent", {0, 14, 224});
     m_LockObj = AddPicture(face, "m_LockObj", "icons/lock", {70, 84, 76}).Owner();
 
-    // The plate widens from a countdown to a season's name.
-    Node& plate = AddPanel(face, "plate", "skin/pill", {0, -90, 220, 64});
-    plate.Add<HorizontalLayout>().SetPadding({.left = 24, .right = 24});
-    plate.Add<ContentSizeFitter>(Fit::Width);
-    m_ActText = AddLabel(plate, "m_ActText", {}, LightNote.Outlined(Color::Clear())).SetWrap(false).SetBestFit({});
-    m_ActText->Owner().Add<ContentSizeFitter>(Fit::Width);
+    // The entry stands at the screen's edge, so the plate grows downwards for a name too long for one line.
+    Node& plate = AddPanel(face, "plate", "skin/pill", {0, -56, 226, 64}).SetPivot(Anchor::Top);
+    plate.Add<VerticalLayout>().SetPadding({.bottom = 10, .top = 8});
+    plate.Add<ContentSizeFitter>(Fit::Height);
+    m_ActText = AddLabel(plate, "m_ActText", {}, LightNote.Outlined(Color::Clear()), {0, 0, 200}).SetBestFit({});
+    m_ActText->Owner().Add<ContentSizeFitter>(Fit::Height);
 }
 
 } // namespace mahjong

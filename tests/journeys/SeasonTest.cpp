@@ -1,0 +1,171 @@
+#include "core/Format.h"
+#include "engine/text/Localization.h"
+#include "engine/text/Text.h"
+#include "game/activity/ActItemWay.h"
+#include "game/activity/ActLevelItem.h"
+#include "game/activity/ActManager.h"
+#include "game/activity/ActSeasonTrophyItem.h"
+#include "game/board/CardController.h"
+#include "game/level/GameController.h"
+#include "support/GameTest.h"
+#include "support/TestPlayer.h"
+
+namespace mahjong {
+namespace {
+
+using testing::ElementsAre;
+
+class Season : public GameTest {
+protected:
+    /// Boots into a season that ends at noon tomorrow, and waits for its start dialog.
+    void Start(int season, int level)
+    {
+        TestPlayer::Prepare(Store(), 16);
+        Store().SetString("SignInData", R"({"m_IsUnlock":true,"m_CurDay":7,"m_RewardDayLists":[1,2,3,4,5,6,7],"m_IsAllComplete":true})");
+        Store().SetString("ActSaveData", Format(R"({"m_Season":{0},"m_State":1,"m_EndTime":"{1}",)"
+                                                R"("m_NextStartTime":"{1}","m_CurLevel":{2},"m_LevelGroupId":1})",
+                                                season, "2026-03-02T12:00:00Z", level));
+        Boot();
+        ASSERT_TRUE(WaitForPanel("ActStartDialog"));
+    }
+
+    void StartLevel(int season, int level)
+    {
+        Start(season, level);
+        ASSERT_TRUE(TapWhenReady("ActStartDialog/m_PlayBtn"));
+        ASSERT_TRUE(TapWhenReady("ActPanel/m_PlayBtn"));
+    }
+
+    /// Up to a win screen that takes input.
+    void Win()
+    {
+        ASSERT_TRUE(TestPlayer(Game()).WinLevel());
+        ASSERT_TRUE(WaitForPanel("ActSuccessPanel"));
+        Game().Wait(2s);
+    }
+
+    bool Shows(std::string_view path) { return Game().Find(path) && Game().Find(path)->IsActiveInScene(); }
+    std::string TextOf(std::string_view path) { return Game().Find(path)->GetInChildren<Text>()->GetText(); }
+    static const GameLevel& Level() { return GameController::Instance()->GetGameLevel(); }
+
+    std::vector<std::string> ButtonNames()
+    {
+        std::vector<std::string> names;
+        for (const ReachableButton& button : Game().Buttons())
+            names.push_back(button.name);
+        return names;
+    }
+
+    /// How much of the way that leaves a level is lit; -1 when it is out of view.
+    float LitShare(int level)
+    {
+        for (const ActLevelItem* row : Game().Find("ActPanel")->GetAllInChildren<ActLevelItem>()) {
+            if (row->IsActive() && row->GetActItemWay(level))
+                return row->GetActItemWay(level)->LitShare();
+        }
+        return -1;
+    }
+};
+
+TEST_F(Season, LevelsOfEveryTargetLeadToAMedalOnTheWall)
+{
+    StartLevel(4, 17);
+    std::vector<int> targets;
+    for (int level = 17; level < 20; ++level) {
+        targets.push_back(Level().IsValueTarget() ? 1 : Level().targetType);
+        EXPECT_EQ(Level().id, level);
+        Win();
+        EXPECT_THAT(ButtonNames(), ElementsAre("m_NextBtn", "m_BackBtn"));
+        Game().Tap("ActSuccessPanel/m_NextBtn");
+    }
+    EXPECT_THAT(targets, testing::UnorderedElementsAre(GameLevel::Flip, GameLevel::All, 1));
+
+    Win();
+    EXPECT_THAT(ButtonNames(), ElementsAre("m_ContinueBtn"));
+    Game().Back();
+    Game().Wait(1s);
+    Game().Back();
+    EXPECT_THAT(Game().Panels(), ElementsAre("Prefabs/ActPanel", "Prefabs/ActCollectTrophyPanel"));
+    EXPECT_EQ(LitShare(19), 1);
+    EXPECT_EQ(LitShare(20), 0);
+
+    ASSERT_TRUE(TapWhenReady("ActPanel/m_CollectBtn"));
+    EXPECT_EQ(LitShare(20), 1);
+    EXPECT_EQ(LitShare(21), 0);
+    ASSERT_TRUE(WaitForPanel("DailyTrophyUI"));
+    EXPECT_TRUE(Shows("DailyTrophyUI/m_ListJourney/m_TrophyIconObj"));
+    EXPECT_EQ(Store().GetString("CollectMedalsList"), "[10]");
+
+    Game().Back();
+    Game().Wait(1s);
+    Game().Back();
+    Game().Wait(2s);
+    EXPECT_THAT(Game().Panels(), ElementsAre("Prefabs/HomePanel"));
+    EXPECT_EQ(Store().GetInt("CurrentLevel"), 16);
+}
+
+TEST_F(Season, ABoardThatWasLeftIsContinuedFromTheMapAfterARestart)
+{
+    StartLevel(4, 3);
+    TestPlayer player(Game());
+    ASSERT_TRUE(player.ReachBoard() && player.TakePair());
+    const int tiles = CardController::Instance()->RemainingCardCount();
+    Restart();
+
+    ASSERT_TRUE(TapWhenReady("HomePanel/m_ActHomeItem/m_Btn"));
+    EXPECT_EQ(TextOf("ActPanel/m_PlayBtn"), Localize("k_continue"));
+    ASSERT_TRUE(TapWhenReady("ActPanel/m_List/m_Btn"));
+    EXPECT_EQ(CardController::Instance()->RemainingCardCount(), tiles);
+}
+
+TEST_F(Season, TheLastLevelGivesItsMedalAndEndsTheSeason)
+{
+    StartLevel(4, 90);
+    Win();
+    EXPECT_THAT(ButtonNames(), ElementsAre("m_BackBtn"));
+    Game().Tap("ActSuccessPanel/m_BackBtn");
+    ASSERT_TRUE(WaitForPanel("ActCollectTrophyPanel"));
+    EXPECT_FALSE(Shows("ActPanel/m_PlayBtn"));
+    ASSERT_TRUE(TapWhenReady("ActPanel/m_CloseBtn"));
+    Game().Wait(3s);
+    EXPECT_FALSE(Shows("HomePanel/m_ActHomeItem"));
+    EXPECT_EQ(Store().GetString("CollectMedalsList"), "[12]");
+}
+
+TEST_F(Season, TimeRunningOutOnTheMapEndsPlay)
+{
+    Start(4, 5);
+    ASSERT_TRUE(TapWhenReady("ActStartDialog/m_PlayBtn"));
+    Game().Wait(3s);
+    Game().Skip(24h);
+    Game().Wait(1.1s);
+    EXPECT_EQ(TextOf("ActPanel/time"), Localize("k_finish"));
+    EXPECT_FALSE(Shows("ActPanel/m_PlayBtn"));
+    Game().Tap("ActPanel/m_List/m_Btn");
+    EXPECT_THAT(Game().Panels(), ElementsAre("Prefabs/ActPanel"));
+}
+
+TEST_F(Season, OneThatOpensAsALevelEndsGoesOnFromItsOwnFirstLevel)
+{
+    StartLevel(3, 7);
+    Game().Skip(24h);
+    Win();
+    Game().Tap("ActSuccessPanel/m_NextBtn");
+    EXPECT_EQ(ActManager::Instance().GetSeason(), 4);
+    EXPECT_EQ(Level().id, 1);
+}
+
+TEST_F(Season, MedalsAreShelvedBySeasonInTheOrderTheyWereWon)
+{
+    Store().SetString("CollectMedalsList", "[10,1,77,11]");
+    Start(4, 51);
+    Node& wall = Node::CreateRoot("wall");
+    const auto rows = ActSeasonTrophyItem::AddCollected(wall, 900);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->Owner().GetInChildren<Text>()->GetText(), Localize("k_spring_festival"));
+    EXPECT_EQ(rows[0]->Owner().FindDescendant("m_TrophyItemParent")->ChildCount(), 2);
+    EXPECT_EQ(rows[1]->Owner().GetInChildren<Text>()->GetText(), Localize("k_summer_day"));
+}
+
+} // namespace
+} // namespace mahjong
