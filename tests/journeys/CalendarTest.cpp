@@ -18,7 +18,9 @@ protected:
     Calendar()
     {
         TestPlayer::Prepare(Store(), 11);
-        Store().SetString("SignInData", R"({"m_IsUnlock":true,"m_CurDay":7,"m_RewardDayLists":[1,2,3,4,5,6,7],"m_IsAllComplete":true})");
+        Store().SetString(
+            "SignInData",
+            R"({"m_IsUnlock":true,"m_CurDay":7,"m_RewardDayLists":[1,2,3,4,5,6,7],"m_IsAllComplete":true})");
     }
 
     void Open()
@@ -32,6 +34,12 @@ protected:
     std::string TextOf(std::string_view name)
     {
         return Game().Find(Format("DailyPuzzleUI/{0}", name))->GetInChildren<Text>()->GetText();
+    }
+
+    void PickDay(int day)
+    {
+        Game().Tap(Format("DailyPuzzleUI/cell{0}/m_BtnClick", day - 1));
+        Game().Wait(0.5s);
     }
 
     void WinChosenDay(DateTime date)
@@ -64,7 +72,7 @@ TEST_F(Calendar, AMonthIsCompletedAndItsRewardIsPaidOnce)
 
     Press("m_BtnRewardBox");
     EXPECT_TRUE(Shows("m_CtnRewardTip"));
-    Press("cell8/m_BtnClick");
+    PickDay(9);
     EXPECT_FALSE(Shows("m_CtnRewardTip"));
     WinChosenDay({2026, 2, 9});
     WinChosenDay({2026, 2, 17});
@@ -92,7 +100,7 @@ TEST_F(Calendar, ADayOpensAtMidnightAndOnlyItsOwnBoardIsContinued)
     Boot();
     Open();
     EXPECT_FALSE(Shows("m_BtnRight"));
-    Press("cell1/m_BtnClick");
+    PickDay(2);
     EXPECT_FALSE(Shows("cell1/m_ImgSelect"));
 
     Press("m_BtnPlay");
@@ -102,7 +110,7 @@ TEST_F(Calendar, ADayOpensAtMidnightAndOnlyItsOwnBoardIsContinued)
     Game().Wait(2s);
     Game().Back();
     EXPECT_EQ(TextOf("m_BtnPlay"), Localize("k_continue"));
-    Press("cell1/m_BtnClick");
+    PickDay(2);
     EXPECT_TRUE(Shows("cell1/m_ImgSelect"));
     EXPECT_EQ(TextOf("m_BtnPlay"), Localize("k_play"));
 

@@ -1,6 +1,7 @@
 #include "core/Format.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Text.h"
+#include "foundation/panels/UIManager.h"
 #include "game/activity/ActItemWay.h"
 #include "game/activity/ActLevelItem.h"
 #include "game/activity/ActManager.h"
@@ -21,7 +22,9 @@ protected:
     void Start(int season, int level)
     {
         TestPlayer::Prepare(Store(), 16);
-        Store().SetString("SignInData", R"({"m_IsUnlock":true,"m_CurDay":7,"m_RewardDayLists":[1,2,3,4,5,6,7],"m_IsAllComplete":true})");
+        Store().SetString(
+            "SignInData",
+            R"({"m_IsUnlock":true,"m_CurDay":7,"m_RewardDayLists":[1,2,3,4,5,6,7],"m_IsAllComplete":true})");
         Store().SetString("ActSaveData", Format(R"({"m_Season":{0},"m_State":1,"m_EndTime":"{1}",)"
                                                 R"("m_NextStartTime":"{1}","m_CurLevel":{2},"m_LevelGroupId":1})",
                                                 season, "2026-03-02T12:00:00Z", level));
@@ -112,9 +115,9 @@ TEST_F(Season, ABoardThatWasLeftIsContinuedFromTheMapAfterARestart)
     const int tiles = CardController::Instance()->RemainingCardCount();
     Restart();
 
-    ASSERT_TRUE(TapWhenReady("HomePanel/m_ActHomeItem/m_Btn"));
+    ASSERT_TRUE(TapWhenReady("HomePanel/m_Btn"));
     EXPECT_EQ(TextOf("ActPanel/m_PlayBtn"), Localize("k_continue"));
-    ASSERT_TRUE(TapWhenReady("ActPanel/m_List/m_Btn"));
+    ASSERT_TRUE(TapWhenReady("ActPanel/m_Btn"));
     EXPECT_EQ(CardController::Instance()->RemainingCardCount(), tiles);
 }
 
@@ -137,11 +140,14 @@ TEST_F(Season, TimeRunningOutOnTheMapEndsPlay)
     Start(4, 5);
     ASSERT_TRUE(TapWhenReady("ActStartDialog/m_PlayBtn"));
     Game().Wait(3s);
+    const auto buttons = Game().Buttons();
+    const auto level = std::ranges::find(buttons, "m_Btn", &ReachableButton::name);
+    ASSERT_NE(level, buttons.end());
     Game().Skip(24h);
     Game().Wait(1.1s);
     EXPECT_EQ(TextOf("ActPanel/time"), Localize("k_finish"));
     EXPECT_FALSE(Shows("ActPanel/m_PlayBtn"));
-    Game().Tap("ActPanel/m_List/m_Btn");
+    Game().Tap(level->center);
     EXPECT_THAT(Game().Panels(), ElementsAre("Prefabs/ActPanel"));
 }
 
@@ -159,8 +165,8 @@ TEST_F(Season, MedalsAreShelvedBySeasonInTheOrderTheyWereWon)
 {
     Store().SetString("CollectMedalsList", "[10,1,77,11]");
     Start(4, 51);
-    Node& wall = Node::CreateRoot("wall");
-    const auto rows = ActSeasonTrophyItem::AddCollected(wall, 900);
+    const Ref<UIBase> dialog = UIManager::Instance()->ShowUI(UIPath::ActSeasonTrophyDialog);
+    const auto rows = dialog->Owner().GetAllInChildren<ActSeasonTrophyItem>();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->Owner().GetInChildren<Text>()->GetText(), Localize("k_spring_festival"));
     EXPECT_EQ(rows[0]->Owner().FindDescendant("m_TrophyItemParent")->ChildCount(), 2);

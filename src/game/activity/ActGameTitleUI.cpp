@@ -48,10 +48,16 @@ void ActGameTitleUI::HideUI()
     m_LightEffect->SetActive(false);
 }
 
+float ActGameTitleUI::CenterY() const
+{
+    constexpr float ShortestScreen = 1920;
+    return m_CenterPosY - (Owner().Size().y - ShortestScreen) / 2;
+}
+
 void ActGameTitleUI::PlayInitAni()
 {
     m_AniSeq.Kill();
-    m_Rect->SetAnchoredPosition({0, m_CenterPosY}).SetSizeDelta({0, StripSize.y});
+    m_Rect->SetAnchoredPosition({0, CenterY()}).SetSizeDelta({0, StripSize.y});
     m_RectCanvas->SetAlpha(0);
     m_ContentCanvas->SetAlpha(0);
     m_GameMaskBg->SetAlpha(0).SetActive(true);
@@ -73,7 +79,7 @@ void ActGameTitleUI::PlayCompleteAni(Action action)
     m_LightEffect->SetActive(false);
     m_Rect->SetAnchoredPosition({0, m_TopPosY});
     m_AniSeq = Sequence(*this)
-                   .Append(AnchorMoveYTo(m_Rect, m_CenterPosY, 0.5s))
+                   .Append(AnchorMoveYTo(m_Rect, CenterY(), 0.5s))
                    .AppendCallback([this] { m_LightEffect->SetActive(true); })
                    .AppendInterval(1s)
                    .OnComplete([this, action] {

@@ -34,6 +34,9 @@ private:
     static constexpr float m_TopPosY = -70;
     static constexpr Vec2 StripSize{781, 164};
 
+    /// `m_CenterPosY`, lowered on a tall screen as the board is.
+    float CenterY() const;
+
     Ref<CanvasGroup> m_GameMaskBg;
     Ref<Node> m_Rect;
     Ref<CanvasGroup> m_RectCanvas;

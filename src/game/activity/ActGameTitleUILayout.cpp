@@ -21,12 +21,12 @@ void ActGameTitleUI::Build()
     AddRays(*m_LightEffect, "rays", {0, 0, 1000});
     AddBurst(*m_LightEffect, "burst", {0, 0, 900});
 
-    AddPanel(*m_Rect, "sign", "journey/sign").SetAnchors({0.165f, 0}, {0.835f, 1});
+    AddPanel(*m_Rect, "sign", "journey/sign");
     Node& content = AddGroup(*m_Rect, "m_ContentCanvas");
     m_ContentCanvas = content.Add<CanvasGroup>();
-    m_TitleText = AddLabel(content, "m_TitleText", {}, LightBody.Sized(42), {0, 0, 320, 118}).SetLineSpacing(0.9f);
+    m_TitleText = AddLabel(content, "m_TitleText", {}, LightBody.Sized(46), {0, 0, 560, 118}).SetLineSpacing(0.9f);
 
-    m_TargetObj = AddGroup(content, "m_TargetObj", {-168, 0, 150, 164});
+    m_TargetObj = AddGroup(content, "m_TargetObj", {-284, 0, 150, 164});
     m_TargetIcon = AddPicture(*m_TargetObj, "m_TargetIcon", {}, {0, 14, 88, 112});
     Node& plate = AddPanel(*m_TargetObj, "plate", "skin/pill", {0, -64, 164, 58});
     m_TargetText = AddLabel(plate, "m_TargetText", {}, {Font::Heavy, 40, Palette::Cream}).SetWrap(false);

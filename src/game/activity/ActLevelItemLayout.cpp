@@ -1,6 +1,7 @@
 /// The looks of a row of the map, with its ways and its level buttons.
 
 #include "engine/resources/Resources.h"
+#include "engine/ui/Shadow.h"
 #include "game/activity/ActItemWay.h"
 #include "game/activity/ActLevelItem.h"
 #include "game/skin/Skin.h"
@@ -62,7 +63,7 @@ void ActLevelBtn::Build()
     m_BgSprites = {Resources::LoadSprite("skin/round_paper"), Resources::LoadSprite("skin/round_green"),
                    Resources::LoadSprite("skin/round_gold")};
     m_TextColors = {Palette::Faded, Color::White(), Color::Hex(0x7a140e)};
-    m_LockRewardColor = Color::Hex(0xb9b2a8);
+    m_LockRewardColor = Color::Hex(0xd2ccc2);
 
     Node& root = Owner();
     Node& halo = AddGlow(root, "halo", {0, 0, 430}, Color::Hex(0xfff3b0));
@@ -73,6 +74,7 @@ void ActLevelBtn::Build()
     m_LevelText = AddLabel(m_BtnBg->Owner(), "m_LevelText", {}, {Font::Heavy, 62}, {0, 6});
 
     m_RewardIcon = AddPicture(m_Btn->Owner(), "m_RewardIcon", {});
+    m_RewardIcon->Owner().SetScale(1.12f).Add<Shadow>(Palette::Shade.WithAlpha(0.45f), Vec2(0, -8));
     m_RewardLockObj = AddPicture(m_RewardIcon->Owner(), "m_RewardLockObj", "icons/lock", {72, 76, 84}).Owner();
     Node& tag = AddPanel(m_RewardIcon->Owner(), "tag", "skin/pill", {0, -88, 116, 60});
     m_RewardLevelText = AddLabel(tag, "m_RewardLevelText", {}, {Font::Heavy, 42, Palette::Cream});

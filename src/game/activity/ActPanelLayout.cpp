@@ -23,9 +23,10 @@ public:
     {
         constexpr float Proportion = 560.0f / 1080;
         constexpr float Tallest = 750;
+        constexpr float Foot = HeaderHeight + 40;
         const float height = std::min(Owner().Size().x * Proportion, Tallest);
         if (height != Owner().SizeDelta().y)
-            Owner().DockTop(height, std::min(0.0f, 600 - height));
+            Owner().DockTop(height, Foot - height);
     }
 };
 

@@ -60,6 +60,8 @@ void ActSuccessPanel::ShowTarget()
 
 void ActSuccessPanel::PlayShowAni(const std::vector<Ref<ButtonTouchEffect>>& buttons)
 {
+    if (buttons.size() == 1)
+        buttons.front()->Owner().SetAnchoredPosition(m_NextBtn->Owner().AnchoredPosition());
     m_InfoGroup->SetAlpha(0);
     m_ShowSeq = Sequence(*this).AppendInterval(0.64s).Append(FadeTo(m_InfoGroup, 1, 0.3s));
     for (const auto& button : buttons) {

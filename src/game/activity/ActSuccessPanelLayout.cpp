@@ -11,6 +11,8 @@ using namespace Skin;
 void ActSuccessPanel::Build()
 {
     Node& stage = AddStage(*this);
+    // Darker than usual, as the buttons lie over the prop bar.
+    SetAlpha(Owner().Find("dim")->Get<Image>(), 0.95f);
     AddRays(stage, "rays", {0, 290, 1050});
     AddLabel(stage, "banner", "k_level_end_title", Banner, {0, 680, 960, 150});
     if (const ActThemeConfig* art = ActAssetManager::Instance().GetCurActThemeConfig())
@@ -18,10 +20,10 @@ void ActSuccessPanel::Build()
     AddSparkles(stage, "sparkles", {0, 300, 760, 520});
     m_LevelText = AddRibbon(stage, "m_LevelText", {}, {0, -10, 640});
 
-    Node& info = AddPanel(stage, "m_InfoGroup", "skin/card", {0, -230, 820, 210});
+    Node& info = AddPanel(stage, "m_InfoGroup", "skin/card", {0, -230, 920, 210});
     m_InfoGroup = info.Add<CanvasGroup>();
     m_TargetIcon = AddPicture(info, "m_TargetIcon", {}, {Anchor::Left, 110, 6});
-    m_TargetText = AddLabel(info, "m_TargetText", {}, Body.Sized(46), {16, 6, 470, 140});
+    m_TargetText = AddLabel(info, "m_TargetText", {}, Body, {16, 6, 580, 140});
     AddPicture(info, "done", "icons/check", {Anchor::Right, -92, 6, 104});
     m_ClearAllSprite = Resources::LoadSprite("journey/clear_all");
 

@@ -17,7 +17,7 @@ void DailyTrophyUI::Tab::Select(bool isSelected)
 {
     imageOn->SetActive(isSelected);
     imageOff->SetActive(!isSelected);
-    label->SetColor(isSelected ? ShowColor : DisColor);
+    label->SetColor(Color::Parse(isSelected ? ShowColorStr : DisColorStr).value());
     list->SetActive(isSelected);
 }
 

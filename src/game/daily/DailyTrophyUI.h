@@ -22,8 +22,8 @@ protected:
     void OnShow(const PanelParams& params) override;
 
 private:
-    static constexpr Color ShowColor = Color::Hex(0xFFF192); ///< The label of the selected tab.
-    static constexpr Color DisColor = Color::Hex(0xD49068);
+    static constexpr const char* ShowColorStr = "#FFF192"; ///< The label of the selected tab.
+    static constexpr const char* DisColorStr = "#D49068";
 
     struct Tab {
         Ref<ButtonTouchEffect> button;

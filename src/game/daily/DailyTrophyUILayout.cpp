@@ -45,7 +45,7 @@ DailyTrophyUI::Tab DailyTrophyUI::BuildTab(Node& page, const std::string& name, 
     tab.imageOn = AddPanel(face, "m_Img" + name + "On", "skin/tab_on").Get<Image>();
     tab.imageOff =
         AddPanel(face, "m_Img" + name + "Off", "skin/rounded").Get<Image>()->SetColor(Color::White().WithAlpha(0.05f));
-    tab.label = AddLabel(face, "m_Label" + name, caption, {Font::Heavy, 50, DisColor, Palette::Shade}, {0, 2});
+    tab.label = AddLabel(face, "m_Label" + name, caption, {Font::Heavy, 50, Palette::Cream, Palette::Shade}, {0, 2});
 
     tab.list = AddScrollList(page, listName, {}, RowGap);
     tab.list->Owner()
