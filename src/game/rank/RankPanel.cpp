@@ -5,8 +5,6 @@
 #include "foundation/panels/UIManager.h"
 #include "foundation/widgets/ButtonTouchEffect.h"
 #include "foundation/widgets/CircularScrollRect.h"
-#include "game/data/PlayerDataModule.h"
-#include "game/level/GameController.h"
 #include "game/level/GamePanel.h"
 #include "game/rank/RankItem.h"
 #include "game/rank/RankManager.h"
@@ -58,9 +56,7 @@ void RankPanel::Tick()
 void RankPanel::LeaveToPlay()
 {
     CloseSelfUI();
-    PlayerDataModule::Instance().SetCurrentGameMode(GameMode::Main);
-    GamePanel::Instance()->OpenUI();
-    GameController::Instance()->StartGame();
+    GamePanel::Play(GameMode::Main);
 }
 
 void RankPanel::HandleBackButtonPress()

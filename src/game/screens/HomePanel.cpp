@@ -113,6 +113,11 @@ void HomePanel::OnDailyBtn()
     if (!AreDailiesUnlocked())
         return ShowLockedToast("k_daily_unlock_tip", LastLockedLevel);
     AnalyticsManager::Instance().HomeClickDaily();
+    LeaveForCalendar();
+}
+
+void HomePanel::LeaveForCalendar()
+{
     OnExitHome([] { DailyPuzzleUI::Instance()->SetBackClickState(true); });
     if (DailyPuzzleUI* calendar = DailyPuzzleUI::Instance())
         calendar->OpenUI();

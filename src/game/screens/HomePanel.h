@@ -23,6 +23,10 @@ public:
     /// Opens the doors. `onLeft` runs 2.2 s later, unless the player has come back by then.
     void OnExitHome(Action onLeft = {});
 
+    /// Open the doors on the next main level, and on the calendar of daily puzzles.
+    void OnNextLevelBtn();
+    void LeaveForCalendar();
+
     /// Goes straight into the current main level, as the first launch does.
     void IntoGame();
 
@@ -49,7 +53,6 @@ private:
     void BuildPlayButtons(Node& page);
 
     void InitBtn();
-    void OnNextLevelBtn();
     void OnDailyBtn();
     void OnTaskBtn();
     void OnSignBtn();

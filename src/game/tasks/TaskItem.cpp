@@ -3,35 +3,9 @@
 #include "engine/ui/Slider.h"
 #include "foundation/panels/UIManager.h"
 #include "foundation/widgets/ButtonTouchEffect.h"
-#include "game/daily/DailyPuzzleUI.h"
-#include "game/data/PlayerDataModule.h"
-#include "game/level/GameController.h"
-#include "game/level/GamePanel.h"
 #include "game/screens/HomePanel.h"
 
 namespace mahjong {
-
-namespace {
-
-void LeaveForCalendar()
-{
-    HomePanel::Instance()->OnExitHome([] { DailyPuzzleUI::Instance()->SetBackClickState(true); });
-    if (DailyPuzzleUI* calendar = DailyPuzzleUI::Instance())
-        calendar->OpenUI();
-    else
-        UIManager::Instance()->ShowUI(UIPath::DailyPuzzleUI);
-}
-
-void LeaveForMainLevel()
-{
-    HomePanel::Instance()->OnExitHome([] { GameController::Instance()->StartGame(); });
-    PlayerDataModule::Instance().SetCurrentGameMode(GameMode::Main);
-    if (!GamePanel::Instance())
-        UIManager::Instance()->ShowUI(UIPath::GamePanel);
-    GamePanel::Instance()->OpenUI();
-}
-
-} // namespace
 
 void TaskItem::Init(const TaskInfo& task, int stage)
 {
@@ -54,9 +28,9 @@ void TaskItem::OnPlayBtn()
 {
     UIManager::Instance()->CloseUI(UIPath::TaskDialog);
     if (m_TaskEnum == TaskEnum::Daily)
-        LeaveForCalendar();
+        HomePanel::Instance()->LeaveForCalendar();
     else
-        LeaveForMainLevel();
+        HomePanel::Instance()->OnNextLevelBtn();
 }
 
 } // namespace mahjong
