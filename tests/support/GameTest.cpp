@@ -80,7 +80,12 @@ testing::AssertionResult GameTest::TapWhenReady(std::string_view path, Seconds l
         const auto buttons = Game().IsOpen(path.substr(0, path.find('/'))) || path.find('/') == path.npos
                                  ? Game().Buttons()
                                  : std::vector<ReachableButton>();
-        const auto button = std::ranges::find(buttons, path, &ReachableButton::path);
+        // A longer path, "TaskDialog/task_2/m_BtnPlay", picks one of a panel's buttons of the same name.
+        const Node* picked = std::ranges::count(path, '/') > 1 ? Game().Find(path) : nullptr;
+        const auto button = std::ranges::find_if(buttons, [&](const ReachableButton& each) {
+            return picked ? each.name == picked->Name() && glm::distance(each.center, Game().PointOf(*picked)) < 1
+                          : each.path == path;
+        });
         const auto last = std::exchange(center, button == buttons.end() ? std::nullopt : std::optional(button->center));
         return last && center && glm::distance(*last, *center) < 1;
     };

@@ -46,7 +46,7 @@ void RankPanel::BuildPodium(Node& page)
     Node& stage = Skin::AddGroup(page, "podium", {Anchor::Top, 0, -BoardTop, 100});
     Skin::AddRays(stage, "rays", {0, 270, 1150});
     for (const float x : {-455.0f, 455.0f})
-        Skin::AddPicture(stage, "lantern", "home/lantern", {x, 385, 180});
+        Skin::AddPicture(stage, "lantern", "home/lantern", {x, 400, 200});
     Skin::AddPicture(stage, "steps", "contest/podium", {0, 110});
     m_ImgIcon = Skin::AddPicture(stage, "m_ImgIcon", {}, {0, 108, 112});
     m_PodiumHeads = {Skin::AddPortrait(stage, "first", {0, 306, 172}),

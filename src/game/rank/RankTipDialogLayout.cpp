@@ -16,15 +16,6 @@ Node& AddStep(Node& body, float y, std::string_view text)
     return Skin::AddGroup(card, "picture", {-228, 4, 280});
 }
 
-void AddGoalTile(Node& picture, Vec2 position, float degrees)
-{
-    const Sprite* tile = DataManager::Instance()->GetRankGameIconByID(RankManager::Instance().GetRankCardIconId());
-    Skin::AddPicture(picture, "tile", {}, {position.x, position.y, 142, 180})
-        .SetSprite(tile)
-        .Owner()
-        .SetRotation(degrees);
-}
-
 } // namespace
 
 void RankTipDialog::Build()
@@ -33,8 +24,9 @@ void RankTipDialog::Build()
     m_LabelTitle = Skin::AddTitle(body, "m_LabelTitle");
 
     Node& tiles = AddStep(body, 400, "k_rank_tip_1");
-    AddGoalTile(tiles, {-54, 6}, 9);
-    AddGoalTile(tiles, {58, -6}, -7);
+    const Sprite* goalTile = DataManager::Instance()->GetRankGameIconByID(RankManager::Instance().GetRankCardIconId());
+    Skin::AddPicture(tiles, "tile", {}, {-62, 20, 142, 180}).SetSprite(goalTile);
+    Skin::AddPicture(tiles, "tile", {}, {62, -20, 142, 180}).SetSprite(goalTile);
 
     Node& climb = AddStep(body, 100, "k_rank_tip_2");
     Skin::AddPicture(climb, "podium", "contest/podium", {0, -66, 280});

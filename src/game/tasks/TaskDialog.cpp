@@ -45,6 +45,7 @@ void TaskDialog::OnShow(const PanelParams&)
 
 void TaskDialog::OnUpdate()
 {
+    // A tap that begins and ends within one frame may be the very one that has opened the bubble.
     if (Input::WasPointerPressed() && !Input::WasPointerReleased())
         m_CtnTipReward->SetActive(false);
 }

@@ -30,6 +30,7 @@ void AddBackgroundSample(Node& gift)
     const BgTheme& theme = DataManager::Instance()->Sprites().m_BgThemeLists.at(SignInModel::ThemeBgID);
     Node& sample = Skin::AddGroup(gift, "sample", {0, 28, 172, 120});
     sample.Add<Image>(theme.Preview).SetType(ImageType::Cover);
+    Skin::AddPicture(sample, "emblem", "signin/emblem");
     Skin::AddPicture(sample, "scroll", "signin/scroll");
     Skin::AddLabel(gift, "caption", "k_sign_in_background", Skin::Body.Sized(38), {0, -76, 236});
 }
@@ -38,14 +39,17 @@ void AddTileSample(Node& gift)
 {
     constexpr std::array Faces{101, 19, 32};
     const CardTheme& style = DataManager::Instance()->Sprites().m_TileLists.at(SignInModel::ThemeTileID);
-    float side = -1;
-    for (const int face : Faces) {
-        Image& tile = Skin::AddPicture(gift, "tile", {}, {side * 118 - 165, 8 - 10 * side * side, 138, 175});
-        tile.SetSprite(style.Face(face)).Owner().SetRotation(-10 * side++);
-    }
+    for (std::size_t i = 0; i < Faces.size(); ++i)
+        Skin::AddPicture(gift, "tile", {}, {136 * float(i) - 306, 2, 138, 175}).SetSprite(style.Face(Faces[i]));
     Skin::AddSparkles(gift, "sparkles", {-165, 0, 400, 170});
     Skin::AddLabel(gift, "caption", "k_sign_in_tiles", Skin::Heading.Colored(Skin::Palette::Lacquer),
                    {215, 2, 330, 150});
+}
+
+/// A broad gold border that shows around the card.
+Node& AddHalo(Node& cell, std::string name)
+{
+    return Skin::Pulse(Skin::AddPanel(cell, std::move(name), "signin/halo").Stretch({-24, -17, -24, -22}), 1.02f);
 }
 
 /// Washes the gift out and stamps it.
@@ -64,6 +68,7 @@ void SignItem::Build(int day)
     const bool givesTheme = day == SignInModel::ThemeBgDay || day == SignInModel::ThemeTileDay;
     m_BtnClick = Skin::AddPictureButton(Owner(), "m_BtnClick", {}, {0, 0, Owner().Size().x, Owner().Size().y});
     Node& cell = m_BtnClick->Owner();
+    m_CtnSelect = AddHalo(cell, "m_CtnSelect");
     Skin::AddPanel(cell, "card", givesTheme ? "skin/card_gold" : "skin/card");
     m_CtnReady = Skin::AddPanel(cell, "m_CtnReady", "skin/card_green");
 
@@ -84,7 +89,6 @@ void SignItem::Build(int day)
 
     Node& tag = Skin::AddPanel(cell, "tag", "signin/tag").DockTop(TagHeight + 8);
     m_LabelTitle = Skin::AddLabel(tag, "m_LabelTitle", {}, Skin::CaptionStyle(Skin::Red).Sized(42), {0, 4, 220});
-    m_CtnSelect = Skin::AddPanel(cell, "m_CtnSelect", "skin/selection").Stretch({-16, -10, -16, -16});
 }
 
 void SignInDialog::Build()

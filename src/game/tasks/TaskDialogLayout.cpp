@@ -65,8 +65,8 @@ void TaskDialog::Build()
         m_TaskItemLists[i]->Owner().At({0, -232.0f * float(i) - 8});
     }
 
-    Node& track = Skin::AddGroup(body, "track", {-44, 372, TrackWidth, 60});
-    m_SliderBar = Skin::AddProgressBar(track, "m_SliderBar", {0, 0, TrackWidth}, "skin/bar_fill_gold");
+    Node& track = Skin::AddGroup(body, "track", {-36, 312, TrackWidth, 60});
+    m_SliderBar = Skin::AddProgressBar(track, "m_SliderBar", {0, 0, TrackWidth, 52}, "skin/bar_fill_gold");
     BuildChests(track);
     BuildRewardTip(track);
     m_Mask = Skin::AddGroup(Owner(), "m_Mask").Add<HitArea>().Owner().SetActive(false);
@@ -76,12 +76,13 @@ void TaskDialog::BuildChests(Node& track)
 {
     for (int i = 0; i < TaskConst::StageCount; ++i) {
         const float x = TrackWidth * float(i + 1) / TaskConst::StageCount;
+        Skin::AddPicture(track, "stud", "skin/round_red", {Anchor::Left, x, -1, 64});
         m_BtnRewardLists[i] =
-            Skin::AddPictureButton(track, Format("reward_{0}", i + 1), {}, {Anchor::Left, x, 22, 170});
+            Skin::AddPictureButton(track, Format("reward_{0}", i + 1), {}, {Anchor::Left, x, 104, 160});
         Node& box = m_BtnRewardLists[i]->Owner();
-        Skin::AddPicture(box, "img_reward_on", Format("chests/closed_{0}", ChestColors[i]), {0, 0, 170});
+        Skin::AddPicture(box, "img_reward_on", Format("chests/closed_{0}", ChestColors[i]), {0, 0, 160});
         Node& opened =
-            Skin::AddPicture(box, "img_reward_receive", Format("chests/open_{0}", ChestColors[i]), {0, 0, 170}).Owner();
+            Skin::AddPicture(box, "img_reward_receive", Format("chests/open_{0}", ChestColors[i]), {0, 0, 160}).Owner();
         Skin::AddPicture(opened, "check", "icons/check", {52, -50, 84});
     }
 }
@@ -113,7 +114,7 @@ void TaskDialog::ShowTabLook(int stage, bool isOpen)
 void TaskDialog::BuildRewardTip(Node& track)
 {
     m_CtnTipReward = Skin::AddGroup(track, "m_CtnTipReward", {Anchor::Left, 0, 0, 100}).SetActive(false);
-    m_TipDi = Skin::AddBubble(*m_CtnTipReward, "m_TipDi", {0, -210, NarrowTip.x, NarrowTip.y}, Skin::Tail::Up);
+    m_TipDi = Skin::AddBubble(*m_CtnTipReward, "m_TipDi", {0, -200, NarrowTip.x, NarrowTip.y}, Skin::Tail::Up);
     Node& props = Skin::AddGroup(*m_TipDi, "props", {-4, 8});
     props.Add<HorizontalLayout>(10);
     m_LabelHint = Skin::AddRewardItem(props, "hint", {PropType::Hint}, {0, 0, 150}).count;

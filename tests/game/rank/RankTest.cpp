@@ -1,0 +1,218 @@
+#include "engine/text/Localization.h"
+#include "foundation/panels/UIManager.h"
+#include "game/rank/RankManager.h"
+#include "support/ProgressionTest.h"
+
+namespace mahjong {
+namespace {
+
+using namespace std::chrono_literals;
+
+class RankTest : public ProgressionTest {
+protected:
+    static RankManager& Contest() { return RankManager::Instance(); }
+
+    /// Gives the opponents scores of 1000, 990, 980..., which are beyond every cap and so stay as they are.
+    static void FixOpponents()
+    {
+        int score = 1010;
+        for (RankBotData& row : Contest().m_RankData.m_BotDataLists)
+            row.m_Score = row.IsSelf() ? 0 : score -= 10;
+    }
+
+    static int ScoreFor(int place) { return 1015 - 10 * place; }
+
+    static void PlacePlayer(int place)
+    {
+        FixOpponents();
+        Contest().GmSetScore(ScoreFor(place));
+        Contest().GetBotDataLists();
+    }
+
+    /// Shows the dialog of a level that takes the player from one place to another.
+    void ShowResult(int from, int to)
+    {
+        PlacePlayer(from);
+        Contest().GmSetScore(ScoreFor(to));
+        UIManager::Instance()->ShowUI(
+            UIPath::RankResultDialog, [this] { ++m_WentOn; }, 4);
+    }
+
+    void OpenBoard()
+    {
+        ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnRank"));
+        Game().Wait(3s);
+    }
+
+    int m_WentOn = 0;
+};
+
+TEST_F(RankTest, OpensAfterLevel25AndRunsUntilMidnight)
+{
+    BootAtHome(25);
+    Contest().CompleteLevel(4);
+    EXPECT_FALSE(Store().Has("RankDataKey"));
+    EXPECT_EQ(Contest().GetTimeLeftString(), Localize("k_finish"));
+
+    PlayerDataModule::Instance().SetCurrentLevel(26);
+    Contest().CompleteLevel(4);
+    Contest().CompleteLevel(6);
+    Json record = Record("RankDataKey");
+    EXPECT_EQ(record["m_Score"], 6) << "the win that opens the first contest is not counted";
+    EXPECT_EQ(record["m_BotDataLists"][50].dump(), R"({"m_HeadId":0,"m_NameId":-1,"m_Score":6})");
+    EXPECT_EQ(record["m_EndTime"], "2026-03-02T00:00:00Z");
+    EXPECT_THAT(Contest().GetTimeLeftString(), testing::StartsWith("11:59:"));
+
+    Game().Skip(12h);
+    Contest().CompleteLevel(2);
+    EXPECT_EQ(Record("RankDataKey")["m_Score"], 8) << "a win after the end still counts";
+    EXPECT_TRUE(Contest().IsSettlementRank());
+    EXPECT_EQ(Contest().GetTimeLeftString(), Localize("k_finish"));
+}
+
+TEST_F(RankTest, OpponentsGrowByWholeHoursOnly)
+{
+    BootAtHome(26);
+    Contest().RefreshBotData();
+    const Json grown = Record("RankDataKey");
+    Game().Skip(59min);
+    Contest().RefreshBotData();
+    EXPECT_EQ(Record("RankDataKey"), grown);
+
+    Game().Skip(2min);
+    Contest().RefreshBotData();
+    EXPECT_EQ(Contest().m_RankData.m_BotScoreRefreshTime.ToString("HH:mm"), "13:01");
+    EXPECT_EQ(Contest().GetBotDataLists()[Contest().GetSelfBotDataIndex()].m_Score, 0);
+}
+
+TEST_F(RankTest, PaysTheFirstFivePlacesOnceAndMovesToTheNextGoal)
+{
+    BootAtHome(26);
+    const std::pair<int, Props> cases[] = {{1, {2, 2}}, {2, {2, 1}}, {3, {1, 1}}, {5, {1, 0}}, {6, {0, 0}}};
+    int goal = 0;
+    for (const auto& [place, prize] : cases) {
+        SCOPED_TRACE(place);
+        const Props before = OwnedProps();
+        const std::string title = Contest().GetRankName();
+        PlacePlayer(place);
+        Game().Skip(Day);
+        ASSERT_TRUE(WaitForPanel(place <= 5 ? "RewardCollectDialog" : "RankStartDialog"));
+        if (place <= 5) {
+            EXPECT_EQ(TextOf("RewardCollectDialog/m_LabelRank"), title);
+        }
+
+        Kill();
+        Boot();
+        ReachHome();
+        EXPECT_EQ(OwnedProps() - before, prize);
+        EXPECT_EQ(Contest().GetRankCardIconId(), ++goal % 5);
+        EXPECT_EQ(Contest().m_RankData.m_Score, 0);
+    }
+}
+
+TEST_F(RankTest, TreatsAnImpossibleRecordAsAbsent)
+{
+    BootAtHome(26);
+    Contest().GmSetScore(40);
+    const Json sound = Record("RankDataKey");
+    const char* damages[] = {
+        R"({"op": "replace", "path": "/m_BotDataLists", "value": null})",
+        R"({"op": "remove", "path": "/m_BotDataLists/3"})",
+        R"({"op": "replace", "path": "/m_BotDataLists/3/m_NameId", "value": 100000})",
+        R"({"op": "replace", "path": "/m_BotDataLists/50/m_NameId", "value": 7})",
+        R"({"op": "replace", "path": "/m_CardID", "value": 5})",
+        R"({"op": "replace", "path": "/m_StateType", "value": 3})",
+    };
+    for (const char* damage : damages) {
+        m_Log.Clear();
+        Store().SetString("RankDataKey", sound.patch(Json::array({ParseJson(damage)})).dump());
+        Contest().Destroy();
+        EXPECT_EQ(Contest().GetRankStata(), RankStataType::Lock) << damage;
+        EXPECT_TRUE(m_Log.Contains("RankDataKey")) << damage;
+    }
+}
+
+TEST_F(RankTest, TheBoardPinsThePlayerByTheirPlainNameAndLeadsHomeOrIntoALevel)
+{
+    Store().SetString("PlayerName", "<b>Mei</b>");
+    BootAtHome(26);
+    PlacePlayer(51);
+    OpenBoard();
+    EXPECT_EQ(TextOf("m_SelfRankItem/m_LabelNum"), "50+");
+    const Text& name = *Game().Find("m_SelfRankItem/m_LabelName")->Get<Text>();
+    EXPECT_EQ(name.GetText(), "<b>Mei</b>");
+    EXPECT_FALSE(name.Settings().richText);
+
+    Game().Back();
+    EXPECT_FALSE(Game().IsOpen("RankPanel"));
+    ReachHome();
+
+    OpenBoard();
+    Game().Tap("RankPanel/m_SelfRankItem");
+    Game().Wait(3s);
+    EXPECT_FALSE(Game().IsOpen("RankPanel"));
+    EXPECT_TRUE(TestPlayer(Game()).ReachBoard(5s));
+}
+
+TEST_F(RankTest, TheBoardSettlesAContestThatEndsWhileItIsOpen)
+{
+    BootAtHome(26);
+    OpenBoard();
+    for (const char* button : {"RankStartDialog/m_BtnClose", "RankStartDialog/m_BtnPlay"}) {
+        EXPECT_TRUE(Game().IsOpen("RankPanel"));
+        Game().Skip(Day);
+        ASSERT_TRUE(WaitForPanel("RankStartDialog"));
+        EXPECT_EQ(TextOf("RankPanel/m_LabelTitle"), Contest().GetRankName());
+        ASSERT_TRUE(TapWhenReady(button));
+        Game().Wait(0.5s);
+    }
+    EXPECT_THAT(Game().Panels(), testing::ElementsAre("Prefabs/GamePanel"));
+}
+
+TEST_F(RankTest, TheResultDialogClimbsBeforeItLetsThePlayerGoOn)
+{
+    BootAtHome(26);
+    for (const auto& [from, to] : {std::pair(51, 2), {12, 7}, {2, 1}, {51, 50}}) {
+        SCOPED_TRACE(from);
+        m_WentOn = 0;
+        ShowResult(from, to);
+        Game().Wait(0.5s);
+        EXPECT_EQ(TextOf("m_SelfItem/m_LabelNum"), from == 51 ? "51+" : std::to_string(from));
+        EXPECT_EQ(IsShown("m_SelfItem/m_ImgTou"), from <= 3);
+        Game().Back();
+        EXPECT_EQ(m_WentOn, 0);
+
+        Game().Wait(0.1s * (from - to) + 1s);
+        EXPECT_EQ(TextOf("m_SelfItem/m_LabelNum"), std::to_string(to));
+        EXPECT_EQ(IsShown("m_SelfItem/m_ImgTou"), to <= 3);
+        const Node& cell = *Game().Find("m_ScrollRect/" + std::to_string(to - 1));
+        EXPECT_LT(glm::distance(Game().PointOf(cell), Game().PointOf(*Game().Find("m_SelfItem"))), 1);
+
+        Game().Wait(1s);
+        Game().Back();
+        EXPECT_EQ(m_WentOn, 1);
+        Game().Wait(1s);
+    }
+}
+
+TEST_F(RankTest, AResultAfterTheEndGoesOnThroughTheChestAndTheStartDialog)
+{
+    BootAtHome(26);
+    OpenBoard();
+    UIManager::Instance()->CloseUI(UIPath::RankPanel); // No other screen is left to notice the end.
+    ShowResult(4, 4);
+    EXPECT_FALSE(IsShown("m_SelfItem"));
+    Game().Skip(Day);
+    Game().Wait(1.5s);
+
+    ASSERT_TRUE(TapWhenReady("RankResultDialog/m_BtnNext"));
+    ASSERT_TRUE(TapWhenReady("RewardCollectDialog/m_BtnCollect"));
+    ASSERT_TRUE(WaitForPanel("RankStartDialog"));
+    Game().Wait(1s);
+    EXPECT_EQ(m_WentOn, 0);
+    Game().Back();
+    EXPECT_EQ(m_WentOn, 1);
+}
+
+} // namespace
+} // namespace mahjong

@@ -1,0 +1,106 @@
+#include "game/signin/SignInModel.h"
+#include "game/themes/ThemeModel.h"
+#include "support/ProgressionTest.h"
+
+namespace mahjong {
+namespace {
+
+class SignInTest : public ProgressionTest {
+protected:
+    static SignInModel& SignIn() { return SignInModel::Instance(); }
+
+    int DayAfter(int daysAway)
+    {
+        Game().Skip(Day * daysAway);
+        SignIn().RefreshData();
+        return Record("SignInData")["m_CurDay"];
+    }
+};
+
+TEST_F(SignInTest, StartsAtLevel5AndMovesOneDayForEachNewDate)
+{
+    BootAtHome(4);
+    EXPECT_EQ(
+        Store().GetString("SignInData"),
+        R"({"m_IsUnlock":false,"m_CurDay":1,"m_LastTime":1772323200,"m_RewardDayLists":[],"m_IsAllComplete":false})");
+    EXPECT_EQ(DayAfter(2), 1);
+    EXPECT_FALSE(SignIn().CanShowDialog());
+
+    PlayerDataModule::Instance().SetCurrentLevel(5);
+    for (const auto& [daysAway, day] :
+         {std::pair(2, 1), {0, 1}, {5, 2}, {-1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 7}})
+        EXPECT_EQ(DayAfter(daysAway), day);
+}
+
+TEST_F(SignInTest, OpensByItselfOnceADayWhileAGiftWaits)
+{
+    TestPlayer::Prepare(Store(), 5);
+    Boot();
+    ASSERT_TRUE(TapWhenReady("SignInDialog/m_BtnClose"));
+    EXPECT_FALSE(SignIn().CanShowDialog());
+    EXPECT_TRUE(SignIn().IsShowRed());
+    Game().Skip(Day);
+    EXPECT_TRUE(SignIn().CanShowDialog());
+}
+
+TEST_F(SignInTest, ClaimsAMissedDayOnceAndNoFutureOne)
+{
+    BootAtHome(5);
+    DayAfter(1);
+    const Props before = OwnedProps();
+    const auto claim = [this](const std::string& day) {
+        ASSERT_TRUE(TapWhenReady("SignInDialog/" + day + "/m_BtnClick"));
+        Game().Tap("SignInDialog/m_BtnGet");
+        Game().Wait(0.5s);
+    };
+
+    ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnSign"));
+    claim("day_3");
+    EXPECT_TRUE(IsShown("m_BtnGet/off"));
+    claim("day_1");
+    EXPECT_TRUE(Game().IsOpen("SignCollectDialog"));
+
+    Kill();
+    Boot();
+    ReachHome();
+    ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnSign"));
+    claim("day_1");
+    EXPECT_EQ(Record("SignInData")["m_RewardDayLists"], Json::array({1}));
+    EXPECT_EQ(OwnedProps() - before, Props(1, 0));
+}
+
+TEST_F(SignInTest, AThemeIsUnlockedOnceAndAnnouncedEachTime)
+{
+    BootAtHome(4);
+    for (int time = 0; time < 2; ++time) {
+        ThemeModel::Instance().UnlockTheme(ThemeState::Background, 3);
+        EXPECT_TRUE(Game().IsOpen("ThemeCollectDialog"));
+        ReachHome();
+    }
+    EXPECT_EQ(Store().GetString("ThemeUnLockData"), R"({"m_BgLists":[0,1,2,3],"m_TileLists":[0,1,2]})");
+}
+
+TEST_F(SignInTest, TreatsImpossibleRecordsAsAbsent)
+{
+    BootAtHome(4);
+    const std::tuple<const char*, const char*> damages[] = {
+        {"SignInData", "{"},
+        {"SignInData", R"({"m_CurDay":8})"},
+        {"SignInData", R"({"m_CurDay":2,"m_RewardDayLists":null})"},
+        {"SignInData", R"({"m_CurDay":2,"m_RewardDayLists":[1,1]})"},
+        {"ThemeUnLockData", "{}"},
+        {"ThemeUnLockData", R"({"m_BgLists":[0,4],"m_TileLists":[0]})"},
+    };
+    for (const auto& [key, text] : damages) {
+        const std::string fresh = Store().GetString(key);
+        m_Log.Clear();
+        Store().SetString(key, text);
+        ThemeModel::Instance().InitData();
+        SignIn().InitData();
+        EXPECT_EQ(Store().GetString(key), fresh) << text;
+        EXPECT_TRUE(m_Log.Contains(key)) << text;
+    }
+}
+
+} // namespace
+} // namespace mahjong

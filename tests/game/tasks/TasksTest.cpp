@@ -1,0 +1,203 @@
+#include "foundation/panels/UIManager.h"
+#include "game/tasks/TaskModel.h"
+#include "support/ProgressionTest.h"
+
+namespace mahjong {
+namespace {
+
+using testing::ElementsAre;
+
+class TasksTest : public ProgressionTest {
+protected:
+    static TaskModel& Tasks() { return TaskModel::Instance(); }
+    static int TaskFace() { return Tasks().m_TaskData.m_StageTaskLists[0].m_CardIndex; }
+
+    /// Does more than any stage asks for.
+    static void DoAllTasks()
+    {
+        for (int i = 0; i < 9; ++i) {
+            Tasks().MatchCard(TaskFace());
+            Tasks().CompleteDaily();
+            Tasks().SuccessGame();
+        }
+    }
+
+    /// As the success screen does.
+    void Check(bool isDelay = false)
+    {
+        Tasks().CheckIsCompleteTask(isDelay, [this](bool flag) { m_Answers.push_back(flag); });
+    }
+
+    std::vector<int> StoredCounts()
+    {
+        std::vector<int> counts;
+        const Json board = Record("DailyTaskData");
+        for (const Json& task : board["m_StageTaskLists"])
+            counts.push_back(task["m_CurCount"]);
+        return counts;
+    }
+
+    std::vector<bool> m_Answers;
+};
+
+TEST_F(TasksTest, CountsFromLevel11UpToTheStagesTargetsUntilTheDayChanges)
+{
+    BootAtHome(10);
+    DoAllTasks();
+    EXPECT_THAT(StoredCounts(), ElementsAre(0, 0, 0));
+
+    PlayerDataModule::Instance().SetCurrentLevel(11);
+    Tasks().MatchCard(TaskFace() + 1);
+    Tasks().SuccessGame();
+    Check(true);
+    EXPECT_THAT(m_Answers, ElementsAre(true));
+    EXPECT_THAT(StoredCounts(), ElementsAre(0, 0, 1));
+
+    DoAllTasks();
+    Restart(std::chrono::hours(11));
+    ReachHome();
+    EXPECT_THAT(StoredCounts(), ElementsAre(4, 1, 5));
+    Game().Skip(std::chrono::hours(1));
+    Tasks().RefreshData();
+    EXPECT_THAT(StoredCounts(), ElementsAre(0, 0, 0));
+}
+
+TEST_F(TasksTest, AFinishedTaskShowsItsTipAndHandsBack)
+{
+    BootAtHome(11);
+    Tasks().CompleteDaily();
+    Check();
+    EXPECT_EQ(TextOf("TaskTipDialog/m_LabelCount"), "<color=#c9672d>0</color><color=#6e4126>/1</color>");
+    Game().Back();
+    EXPECT_TRUE(m_Answers.empty());
+
+    Game().Wait(1.1s);
+    EXPECT_EQ(TextOf("TaskTipDialog/m_LabelCount"), "<color=#c9672d>1/1</color>");
+    EXPECT_THAT(m_Answers, ElementsAre(false));
+    EXPECT_FALSE(Game().IsOpen("TaskDialog"));
+}
+
+TEST_F(TasksTest, EachStageIsCelebratedAndPaidInTurn)
+{
+    BootAtHome(11);
+    for (const auto& [prize, finished] : {std::pair(Props(1, 0), 4), {{1, 0}, 7}, {{1, 1}, 9}}) {
+        const Props before = OwnedProps();
+        m_Answers.clear();
+        DoAllTasks();
+        Check(true);
+        EXPECT_EQ(Tasks().GetCompleteTaskCount(), finished);
+        ASSERT_TRUE(WaitForPanel("TaskDialog"));
+        Game().Back();
+        ASSERT_TRUE(TapWhenReady("RewardCollectDialog/m_BtnCollect"));
+        Game().Wait(2s);
+        EXPECT_THAT(Game().Panels(), ElementsAre("Prefabs/HomePanel"));
+        EXPECT_THAT(m_Answers, ElementsAre(false));
+        EXPECT_EQ(OwnedProps() - before, prize);
+    }
+    EXPECT_TRUE(Record("DailyTaskData")["m_IsAllComplete"]);
+}
+
+TEST_F(TasksTest, AStageIsPaidOnceWhateverCutsItsCelebrationShort)
+{
+    const auto closeAfter = [this](Seconds time, const char* panel) {
+        Game().Wait(time);
+        UIManager::Instance()->CloseUI(panel);
+        Game().Wait(3s);
+    };
+    // The flag says whether the props must be there before the next start.
+    const std::tuple<const char*, bool, std::function<void()>> interruptions[] = {
+        {"quitting at once", false, [] {}},
+        {"quitting at the chest", true, [&] { Game().Wait(4s); }},
+        {"moving on from the tip", true, [&] { closeAfter(0.5s, UIPath::TaskTipDialog); }},
+        {"closing the board", true, [&] { closeAfter(1.5s, UIPath::TaskDialog); }},
+        {"midnight", true, [&] { Game().Skip(Day), Game().Wait(4s); }},
+    };
+    BootAtHome(11);
+    for (const auto& [name, isPaidAtOnce, interrupt] : interruptions) {
+        SCOPED_TRACE(name);
+        const Props before = OwnedProps();
+        Tasks().m_TaskData.m_Stage = 3;
+        DoAllTasks();
+        Check();
+        interrupt();
+        EXPECT_EQ(OwnedProps() - before, isPaidAtOnce ? Props(1, 1) : Props(0, 0));
+        Restart(Day);
+        ReachHome();
+        EXPECT_EQ(OwnedProps() - before, Props(1, 1));
+    }
+}
+
+TEST_F(TasksTest, APlayerWhoLeavesTheResultBeforeTheDelayedTipIsPaidWithoutIt)
+{
+    BootAtHome(11);
+    const Props before = OwnedProps();
+    DoAllTasks();
+    UIManager::Instance()->ShowUI(UIPath::SuccessDialog, 12, 0, 1);
+    Check(true);
+    UIManager::Instance()->CloseUI(UIPath::SuccessDialog, false);
+    Game().Wait(1s);
+    EXPECT_THAT(Game().Panels(), ElementsAre("Prefabs/HomePanel"));
+    EXPECT_EQ(OwnedProps() - before, Props(1, 0));
+}
+
+TEST_F(TasksTest, TheBoardCelebratesAStageThatNoSuccessScreenSaw)
+{
+    BootAtHome(11);
+    const Props before = OwnedProps();
+    DoAllTasks();
+    ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnTask"));
+    ASSERT_TRUE(TapWhenReady("RewardCollectDialog/m_BtnCollect"));
+    EXPECT_EQ(OwnedProps() - before, Props(1, 0));
+    EXPECT_EQ(Tasks().StageRewardIndex, 1);
+    Check();
+    EXPECT_FALSE(Game().IsOpen("TaskTipDialog")) << "the stage's last task has had its moment";
+
+    ASSERT_TRUE(TapWhenReady("TaskDialog/tab_3"));
+    EXPECT_EQ(TextOf("task_3/m_LabelCount"), "<color=#c9672d>5</color><color=#6e4126>/6</color>");
+    Game().Tap("TaskDialog/tab_1");
+    EXPECT_EQ(TextOf("task_3/m_LabelCount"), "<color=#c9672d>5/5</color>");
+
+    Game().Tap("TaskDialog/reward_3");
+    EXPECT_TRUE(IsShown("TaskDialog/m_ShuffleObj"));
+    Game().Tap("TaskDialog/reward_1");
+    EXPECT_FALSE(IsShown("TaskDialog/m_CtnTipReward"));
+}
+
+TEST_F(TasksTest, ATasksButtonLeadsToWhereItIsDone)
+{
+    BootAtHome(11);
+    for (const auto& [button, screen] :
+         {std::pair("task_2/m_BtnPlay", "Prefabs/DailyPuzzleUI"), {"task_3/m_BtnPlay", "Prefabs/GamePanel"}}) {
+        ReachHome();
+        ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnTask"));
+        ASSERT_TRUE(TapWhenReady(std::string("TaskDialog/") + button));
+        Game().Wait(3s);
+        EXPECT_THAT(Game().Panels(), ElementsAre(screen));
+        Game().Back();
+    }
+}
+
+TEST_F(TasksTest, TreatsAnImpossibleBoardAsAbsent)
+{
+    BootAtHome(11);
+    Tasks().SuccessGame();
+    const Json sound = Record("DailyTaskData");
+    const std::pair<const char*, Json> damages[] = {
+        {"/m_Stage", 4},
+        {"/m_StageTaskLists", nullptr},
+        {"/m_StageTaskLists/0/m_CardIndex", 35},
+        {"/m_StageTaskLists/1/m_TaskEnum", 7},
+        {"/m_StageTaskLists/2/m_TotalLists", {5, 6}},
+        {"/m_StageTaskLists/2/m_TotalLists/0", 0},
+    };
+    for (const auto& [place, value] : damages) {
+        Json damaged = sound;
+        damaged[Json::json_pointer(place)] = value;
+        Store().SetString("DailyTaskData", damaged.dump());
+        Tasks().InitData();
+        EXPECT_THAT(StoredCounts(), ElementsAre(0, 0, 0)) << place;
+    }
+}
+
+} // namespace
+} // namespace mahjong
