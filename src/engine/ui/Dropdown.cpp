@@ -106,12 +106,12 @@ void Dropdown::Close()
 
 int Dropdown::Nearest(int value) const
 {
-    return std::max(std::min(value, int(m_Options.size()) - 1), 0);
+    return value == NoChoice ? NoChoice : std::max(std::min(value, int(m_Options.size()) - 1), 0);
 }
 
 void Dropdown::ShowCaption()
 {
-    const DropdownOption chosen = m_Options.empty() ? DropdownOption{} : m_Options[m_Value];
+    const DropdownOption chosen = m_Options.empty() || m_Value == NoChoice ? DropdownOption{} : m_Options[m_Value];
     if (m_Label)
         m_Label->SetText(chosen.text);
     if (m_Picture)

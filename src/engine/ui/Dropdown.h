@@ -29,6 +29,8 @@ struct DropdownStyle {
 
 class Dropdown : public Control {
 public:
+    static constexpr int NoChoice = -1;
+
     explicit Dropdown(DropdownStyle style = {}) : m_Style(style) {}
 
     Multicast<int> ValueChanged;
@@ -37,7 +39,7 @@ public:
     /// Keeps the value within the new list, without raising `ValueChanged`.
     Dropdown& SetOptions(std::vector<DropdownOption> options);
 
-    /// The position of the chosen entry. One outside the list is taken as the nearest.
+    /// The position of the chosen entry, or `NoChoice`. Any other outside the list is taken as the nearest.
     int Value() const { return m_Value; }
     Dropdown& SetValue(int value);
 

@@ -1,0 +1,57 @@
+#include "editor/EditorWidgets.h"
+
+#include "engine/resources/Resources.h"
+#include "engine/ui/Toggle.h"
+#include "game/skin/Skin.h"
+
+namespace mahjong::LevelEditor {
+namespace {
+
+constexpr Vec2 GridStep{_halfCardwidth, _halfCardheight};
+
+} // namespace
+
+const Sprite* PictureOf(CardType kind)
+{
+    return Resources::LoadSprite(kind == CardType::Flip          ? "tiles0/back"
+                                 : kind == CardType::AutoTrigger ? "editor/auto"
+                                                                 : "tiles0/blank");
+}
+
+void CardGenerator::Build()
+{
+    Node& root = Owner().SetSize(2.0f * GridStep);
+    m_Icon = root.Add<Image>(Resources::LoadSprite("editor/tile"));
+    m_Btn = root.Add<Button>();
+    m_TypeText = root.AddChild("m_TypeText").At({-1, 17}).Add<Text>("", 28, Color::Hex(0x7a0f0a));
+    m_TypeText->SetFont(Font::Heavy).SetLineSpacing(0.85f);
+    m_PosText = root.AddChild("m_PosText").At({-1, -36}).SetSize({72, 30}).Add<Text>("", 23, Color::Black());
+    m_PosText->SetWrap(false).SetBestFit(14);
+}
+
+void BtnCardGenerator::Build()
+{
+    Owner().SetSize(GridStep).Add<Image>(Resources::LoadSprite("editor/point"));
+    Btn = Owner().Add<Button>();
+}
+
+void CardToggle::Build()
+{
+    Node& root = Owner().SetSize({460, 112});
+    Skin::AddPanel(root, "off", "skin/card_done");
+    Node& checkmark = Skin::AddPanel(root, "on", "skin/card_gold");
+    m_Icon = Skin::AddPicture(root, "m_Icon", "tiles0/blank", {Anchor::Left, 66, 5, 62, 78});
+    m_Text = Skin::AddLabel(root, "m_Text", "", Skin::Body.Aligned(Align::Left), {50, 5, 320, 70});
+    m_Toggle = root.Add<Toggle>().SetCheckmark(checkmark);
+    m_ToggleGroup = root.GetInParents<ToggleGroup>();
+}
+
+void MessageToastEditor::Build()
+{
+    Node& root = Owner().SetSize({1240, 130});
+    m_CanvasGroup = root.Add<CanvasGroup>();
+    Skin::AddPanel(root, "plate", "skin/toast");
+    m_MessageText = Skin::AddLabel(root, "m_MessageText", "", Skin::LightBody, {0, 2, 1140, 110}).SetRichText(false);
+}
+
+} // namespace mahjong::LevelEditor
