@@ -17,6 +17,7 @@ constexpr int FailureStatus = 1;
 constexpr int UsageStatus = 2;
 constexpr int LeastSide = 16;
 constexpr int MostSide = 8192;
+constexpr glm::ivec2 EditorWindowSize{1360, 850};
 
 /// As they were typed.
 struct Flags {
@@ -76,6 +77,8 @@ ApplicationOptions OptionsFrom(const Flags& flags, Program program)
     if (flags.window) {
         engine.screenSize = Require(ParseSize(*flags.window), "--window",
                                     fmt::format("WxH, each from {} to {}", LeastSide, MostSide), *flags.window);
+    } else if (flags.editor) {
+        engine.screenSize = EditorWindowSize;
     }
     if (flags.seed)
         engine.seed = Require(ParseNumber<std::uint64_t>(*flags.seed), "--seed", "a whole number", *flags.seed);

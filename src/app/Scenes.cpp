@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "editor/PanelLevelGenerator.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Node.h"
@@ -42,7 +43,10 @@ void BuildGameScene()
 
 void BuildEditorScene()
 {
-    Node::CreateRoot("Canvas").Add<Canvas>();
+    using LevelEditor::PanelLevelGenerator;
+    Node& canvas = Node::CreateRoot("Canvas");
+    canvas.Add<Canvas>(PanelLevelGenerator::ReferenceSize);
+    Instantiate<PanelLevelGenerator>(canvas, "PanelLevelGenerator");
 }
 
 } // namespace

@@ -37,11 +37,11 @@ void BtnCardGenerator::Build()
 
 void CardToggle::Build()
 {
-    Node& root = Owner().SetSize({460, 112});
+    Node& root = Owner().SetSize({430, 112});
     Skin::AddPanel(root, "off", "skin/card_done");
     Node& checkmark = Skin::AddPanel(root, "on", "skin/card_gold");
     m_Icon = Skin::AddPicture(root, "m_Icon", "tiles0/blank", {Anchor::Left, 66, 5, 62, 78});
-    m_Text = Skin::AddLabel(root, "m_Text", "", Skin::Body.Aligned(Align::Left), {50, 5, 320, 70});
+    m_Text = Skin::AddLabel(root, "m_Text", "", Skin::Body.Aligned(Align::Left), {50, 5, 290, 70});
     m_Toggle = root.Add<Toggle>().SetCheckmark(checkmark);
     m_ToggleGroup = root.GetInParents<ToggleGroup>();
 }

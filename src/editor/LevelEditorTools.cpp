@@ -7,14 +7,15 @@
 #include "platform/Folders.h"
 #include "rules/LevelDataGroup.h"
 
-#include <algorithm>
-
 namespace mahjong::LevelEditor::LevelEditorTools {
 namespace {
 
 std::string ResourceFolder(Mode mode, int index)
 {
-    return Format(mode == Mode::Main ? "Levels/Main_{0}/" : mode == Mode::Act ? "Levels/Act_{0}/" : "Levels/Daily/", index);
+    return Format(mode == Mode::Main  ? "Levels/Main_{0}/"
+                  : mode == Mode::Act ? "Levels/Act_{0}/"
+                                      : "Levels/Daily/",
+                  index);
 }
 
 /// A group that does not exist yet is an empty one.
@@ -49,9 +50,7 @@ std::optional<GameLevel> GetLevelDataByID(Mode mode, int id, int groupId)
 void SaveLevelData(const GameLevel& data, Mode mode, int index)
 {
     LevelDataGroup group = ReadGroup(mode, data.id, index);
-    auto& texts = group.m_LevelDataLists;
-    texts.resize(std::max<std::size_t>(texts.size(), LevelDataGroup::Size));
-    texts.at(LevelDataGroup::EntryOf(data.id)) = data.ToJson();
+    group.Put(data.id, data.ToJson());
 
     const std::string name = LevelDataGroup::FileNameOf(data.id);
     if (const auto error = ReplaceFile(AppFolders().data / GetFilePath(mode, index) / name, group.ToJson()))

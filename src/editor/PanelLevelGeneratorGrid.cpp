@@ -44,7 +44,8 @@ void PanelLevelGenerator::InitBtnPoints(Node& group, int layer)
         auto& button = Instantiate<BtnCardGenerator>(group, std::to_string(index));
         button.SetData(index, Vec2(GridPointOf(index)) * Vec2(_halfCardwidth, _halfCardheight));
         button.Owner().SetLocalPosition(button.Pos());
-        button.Btn->Clicked.Add(Bind(this, [this, layer, button = Ref(&button)] { OnBtnGeneratorClick(*button, layer); }));
+        button.Btn->Clicked.Add(
+            Bind(this, [this, layer, button = Ref(&button)] { OnBtnGeneratorClick(*button, layer); }));
         buttons.emplace_back(button);
     }
     ExtensionMethod::SetColor(buttons[*GridIndexOf(0, 0)]->Owner(), Red);

@@ -15,12 +15,18 @@ constexpr Vec2 GridStep{_halfCardwidth, _halfCardheight};
 /// Half a tile of margin, so that a tile on the outermost point still lies within the lines.
 constexpr glm::ivec2 GridReach{PanelLevelGenerator::_btnCol / 2 + 1, PanelLevelGenerator::_btnRow / 2 + 1};
 constexpr float ColumnWidth = 590;
-constexpr float ControlWidth = 460;
+constexpr float ControlWidth = 430;
 
 /// A place in a column, by its distance from the top.
 Skin::Place Row(float down, float height = 116, float x = 0, float width = ControlWidth)
 {
     return {Anchor::Top, x, -down, width, height};
+}
+
+/// The left (0) or right (1) half of a row.
+Skin::Place HalfRow(float down, int side)
+{
+    return Row(down, 116, side == 0 ? -111 : 111, 208);
 }
 
 /// Without the game's click guard and sound: a designer steps through levels as fast as the mouse allows.
@@ -95,14 +101,14 @@ void PanelLevelGenerator::BuildLevelColumn(Node& column)
 
     m_InputLevel = Skin::AddInputBox(column, "m_InputLevel", "输入关卡id", Row(640)).SetContent(InputContent::Integer);
     BtnSelect = AddKey(column, "BtnSelect", "加载", "wood", Row(775));
-    m_BtnLastLevel = AddKey(column, "m_BtnLastLevel", "上一关", "paper", Row(905, 116, -119, 222));
-    m_BtnNextLevel = AddKey(column, "m_BtnNextLevel", "下一关", "paper", Row(905, 116, 119, 222));
+    m_BtnLastLevel = AddKey(column, "m_BtnLastLevel", "上一关", "paper", HalfRow(905, 0));
+    m_BtnNextLevel = AddKey(column, "m_BtnNextLevel", "下一关", "paper", HalfRow(905, 1));
 
     Skin::AddPicture(column, "rule", "skin/divider", Row(1030, 32));
-    BtnPreView = AddKey(column, "BtnPreView", "预览", "paper", Row(1140, 116, -119, 222));
-    m_FixBtn = AddKey(column, "m_FixBtn", "修复", "paper", Row(1140, 116, 119, 222));
+    BtnPreView = AddKey(column, "BtnPreView", "预览", "paper", HalfRow(1140, 0));
+    m_FixBtn = AddKey(column, "m_FixBtn", "修复", "paper", HalfRow(1140, 1));
     BtnReset = AddKey(column, "BtnReset", "清空", "red", Row(1270));
-    BtnSave = AddKey(column, "BtnSave", "保存", "green", Row(1420, 140));
+    BtnSave = AddKey(column, "BtnSave", "保存", "green", Row(1410, 130));
 }
 
 void PanelLevelGenerator::BuildTileColumn(Node& column)
@@ -112,7 +118,7 @@ void PanelLevelGenerator::BuildTileColumn(Node& column)
     m_LabelUnit = Skin::AddLabel(column, "m_LabelUnit", "", Skin::Body, Row(250, 70));
 
     for (int index = 0; index < _maxGroup; ++index) {
-        const Skin::Place place = Row(370 + 130 * float(index / 2), 116, index % 2 == 0 ? -119 : 119, 222);
+        const Skin::Place place = HalfRow(370 + 130 * float(index / 2), index % 2);
         const std::string name = Format("BtnLevel{0}", LayerNames[index]);
         m_Layers[index].tab = AddKey(column, name, Format("第{0}层", index + 1), "paper", place);
     }
@@ -125,11 +131,11 @@ void PanelLevelGenerator::BuildTileColumn(Node& column)
     Node& target = Skin::AddPanel(column, "m_TargetDropdown", "skin/input", Row(1290));
     Skin::AddLabel(target, "heading", "目标", Skin::Body.Aligned(Align::Left), {0, 98, ControlWidth - 20, 70});
     Skin::AddPicture(target, "arrow", "icons/arrow_down", {Anchor::Right, -56, 0, 60, 60});
-    m_LabelTarget = Skin::AddLabel(target, "m_LabelTarget", "", Skin::Body.Aligned(Align::Left), {-80, 0, 230, 80});
-    Image& picture = Skin::AddPicture(target, "picture", "tiles0/blank", {90, 0, 66, 84});
+    m_LabelTarget = Skin::AddLabel(target, "m_LabelTarget", "", Skin::Body.Aligned(Align::Left), {-75, 0, 210, 80});
+    Image& picture = Skin::AddPicture(target, "picture", "tiles0/blank", {80, 0, 66, 84});
     m_TargetDropdown = target.Add<Dropdown>(DropdownStyle{.rowHeight = 96, .mostRows = 12, .fontSize = 44})
                            .SetCaption(*m_LabelTarget, &picture);
-    m_TargetCountInput = Skin::AddInputBox(column, "m_TargetCountInput", "目标数量", Row(1425))
+    m_TargetCountInput = Skin::AddInputBox(column, "m_TargetCountInput", "目标数量", Row(1415))
                              .SetContent(InputContent::Integer)
                              .SetCharacterLimit(6);
 

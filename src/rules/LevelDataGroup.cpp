@@ -20,6 +20,13 @@ std::string LevelDataGroup::TextOf(int id) const
     return EntryOf(id) < m_LevelDataLists.size() ? m_LevelDataLists[EntryOf(id)] : "";
 }
 
+void LevelDataGroup::Put(int id, std::string text)
+{
+    if (m_LevelDataLists.size() < Size)
+        m_LevelDataLists.resize(Size);
+    m_LevelDataLists.at(EntryOf(id)) = std::move(text);
+}
+
 std::string LevelDataGroup::ToJson() const
 {
     return ToJsonText({{ListKey, m_LevelDataLists}}, 0) + '\n';

@@ -19,6 +19,8 @@ struct LevelDataGroup {
 
     /// Empty when the group is too short.
     std::string TextOf(int id) const;
+    /// Fills a short group up with empty texts first.
+    void Put(int id, std::string text);
 
     std::string ToJson() const;
     /// None unless the text is an object with a list of texts under its key.

@@ -3,8 +3,8 @@
 #include "Audit.h"
 #include "Ladder.h"
 #include "core/Files.h"
-#include "core/Json.h"
 #include "rules/LevelConstant.h"
+#include "rules/LevelDataGroup.h"
 
 #include <fmt/core.h>
 
@@ -14,9 +14,6 @@ namespace mahjong::levels {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int GroupSize = 100;
-constexpr auto ListKey = "m_LevelDataLists";
 
 constexpr int FirstActivityId = 10001;
 constexpr int ActivityLevelCount = 90;
@@ -35,16 +32,6 @@ std::vector<Drawing> DrawingsIn(const fs::path& file)
     return ReadDrawings(stream);
 }
 
-int GroupOf(int id)
-{
-    return (id - 1) / GroupSize;
-}
-
-std::string GroupFileName(int group)
-{
-    return fmt::format("LevelDataGroup_{}.asset", group);
-}
-
 GameMode ModeOf(const fs::path& folder)
 {
     const std::string name = folder.filename();
@@ -57,16 +44,15 @@ GameMode ModeOf(const fs::path& folder)
 
 void ReadGroup(const fs::path& file, Folder& levels)
 {
-    const Json group = TryParseJson(ReadFile(file).value_or("")).value_or(Json());
-    const auto texts = MemberOr<std::vector<std::string>>(group, ListKey, {});
+    const auto texts = LevelDataGroup::Parse(ReadFile(file).value_or("")).value_or(LevelDataGroup()).m_LevelDataLists;
     if (texts.empty())
         Fail(file, "is not a group of levels");
-    for (int entry = 0; entry < std::ssize(texts); ++entry) {
+    for (std::size_t entry = 0; entry < texts.size(); ++entry) {
         if (texts[entry].empty())
             continue;
         const auto level = GameLevel::Parse(texts[entry]);
-        if (!level || level->id < 1 || (level->id - 1) % GroupSize != entry ||
-            file.filename() != GroupFileName(GroupOf(level->id)))
+        if (!level || level->id < 1 || LevelDataGroup::EntryOf(level->id) != entry ||
+            file.filename() != LevelDataGroup::FileNameOf(level->id))
             Fail(file, fmt::format("entry {} is not the level that belongs there", entry));
         levels[level->id] = *level;
     }
@@ -115,14 +101,14 @@ Folder ReadFolder(const fs::path& folder)
 void WriteShelf(const Shelf& shelf, const fs::path& output)
 {
     for (const auto& [name, levels] : shelf) {
-        std::map<int, std::array<std::string, GroupSize>> groups;
+        std::map<std::string, LevelDataGroup> groups;
         for (const auto& [id, level] : levels)
-            groups[GroupOf(id)][(id - 1) % GroupSize] = level.ToJson();
+            groups[LevelDataGroup::FileNameOf(id)].Put(id, level.ToJson());
 
         fs::create_directories(output / name);
-        for (const auto& [group, texts] : groups) {
-            const fs::path file = output / name / GroupFileName(group);
-            if (!(std::ofstream(file) << ToJsonText({{ListKey, texts}}, 1) << std::endl))
+        for (const auto& [fileName, group] : groups) {
+            const fs::path file = output / name / fileName;
+            if (!(std::ofstream(file) << group.ToJson() << std::flush))
                 Fail(file, "cannot be written");
         }
     }

@@ -1,31 +1,18 @@
 #include "game/data/AssetManager.h"
 
 #include "engine/resources/Resources.h"
-#include "foundation/storage/JsonUtil.h"
 #include "platform/Folders.h"
+#include "rules/LevelDataGroup.h"
 
 #include <algorithm>
 
 namespace mahjong {
 
-namespace {
-
-struct StoredLevelGroup {
-    std::vector<std::string> m_LevelDataLists;
-};
-
-MAHJONG_JSON_RECORD(StoredLevelGroup, m_LevelDataLists)
-
-} // namespace
-
 std::string AssetManager::LoadLevelData(std::string_view path, int id) const
 {
     const std::string text = Resources::LoadText(std::string(path) + ".asset").value_or("");
-    const auto group = JsonUtil::DeserializeJsonToObj<StoredLevelGroup>(text);
-    if (!group || id < 1)
-        return {};
-    const std::size_t entry = (id - 1) % LevelsPerGroup;
-    return entry < group->m_LevelDataLists.size() ? group->m_LevelDataLists[entry] : "";
+    const auto group = LevelDataGroup::Parse(text);
+    return group && id >= 1 ? group->TextOf(id) : "";
 }
 
 template <>

@@ -23,8 +23,6 @@ inline constexpr const char* CardThemeRoot = "CardIcon/";
 
 class AssetManager : public Singleton<AssetManager> {
 public:
-    static constexpr int LevelsPerGroup = 100;
-
     /// The text of level `id` (from 1) in the group at `path`; empty when the group is missing, damaged or too short.
     std::string LoadLevelData(std::string_view path, int id) const;
 

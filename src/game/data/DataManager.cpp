@@ -8,6 +8,7 @@
 #include "game/data/PlayerDataModule.h"
 #include "game/reporting/AnalyticsManager.h"
 #include "rules/LevelConstant.h"
+#include "rules/LevelDataGroup.h"
 
 namespace mahjong {
 
@@ -63,7 +64,7 @@ std::optional<GameLevel> DataManager::GetLevel(int levelId, GameMode mode) const
     std::optional<GameLevel> level;
     if (levelId >= 1) {
         const int local = GetLocalLevelID(levelId, mode);
-        const int group = (local - 1) / AssetManager::LevelsPerGroup;
+        const int group = (local - 1) / LevelDataGroup::Size;
         const std::string path = Format("Levels/{0}/LevelDataGroup_{1}", GetLevelPath(levelId, mode), group);
         level = GameLevel::Parse(AssetManager::Instance().LoadLevelData(path, local));
     }
