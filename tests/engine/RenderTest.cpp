@@ -69,6 +69,23 @@ TEST_F(RenderTest, ANodeIsCapturedAloneOnATransparentGround)
     EXPECT_EQ(picture.At(0, 39), Pixel{});
 }
 
+TEST_F(RenderTest, DrawCallsAreSharedOutOfOrderOnlyWhereNothingOverlaps)
+{
+    const Sprite* sprite = Resources::LoadSprite("tiles0/back");
+    const auto drawCallsWithPairsApart = [&](float distance) {
+        CanvasNode().DestroyChildren();
+        for (int pair = -1; pair <= 1; ++pair) {
+            CanvasNode().AddChild().SetSize(sprite->size).At({pair * distance, 0}).Add<Image>().SetSprite(sprite);
+            CanvasNode().AddChild().At({pair * distance, 0}).Add<Image>();
+        }
+        DrawList list;
+        BuildSceneDrawList(list);
+        return list.batches.size();
+    };
+    EXPECT_EQ(drawCallsWithPairsApart(300), 2);
+    EXPECT_EQ(drawCallsWithPairsApart(100), 6);
+}
+
 TEST_F(RenderTest, SpritesOfOnePageShareADrawCallAndAStillSceneStaysAsItIs)
 {
     const Sprite* sprite = Resources::LoadSprite("tiles0/back");

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace mahjong {
 namespace {
@@ -21,10 +22,84 @@ struct Inherited {
     PixelBox clip;
 };
 
+/// Sorts meshes into draw calls. A mesh joins an earlier call with its texture when it overlaps nothing that is drawn
+/// between the two, which leaves the picture as it is: a row of buttons with icons and captions takes three calls.
+class Batcher {
+public:
+    explicit Batcher(DrawList& list) : m_List(list) {}
+
+    void Add(const Mesh& mesh, int firstVertex, const Rect& bounds, DrawState state)
+    {
+        std::optional<std::size_t> batch = FindBatch(state, bounds);
+        if (!batch) {
+            batch = m_List.batches.size();
+            m_List.batches.push_back({std::move(state)});
+            m_FirstPieces.push_back(m_Pieces.size());
+        }
+        m_List.batches[*batch].indexCount += int(mesh.indices.size());
+        m_Pieces.push_back({&mesh, firstVertex, bounds, *batch});
+    }
+
+    /// Writes the indices, batch by batch.
+    void Finish()
+    {
+        std::vector<int> ends;
+        int total = 0;
+        for (DrawBatch& batch : m_List.batches) {
+            ends.push_back(batch.firstIndex = total);
+            total += batch.indexCount;
+        }
+        m_List.indices.resize(total);
+        for (const Piece& piece : m_Pieces) {
+            for (const int index : piece.mesh->indices)
+                m_List.indices[ends[piece.batch]++] = piece.firstVertex + index;
+        }
+    }
+
+private:
+    struct Piece {
+        const Mesh* mesh;
+        int firstVertex;
+        Rect bounds;
+        std::size_t batch;
+    };
+
+    /// The earliest batch that will do, which leaves the most room for what is drawn over this mesh.
+    std::optional<std::size_t> FindBatch(const DrawState& state, const Rect& bounds) const
+    {
+        // Keeps the search from growing with the scene.
+        constexpr std::size_t MostPiecesPassed = 48;
+
+        std::optional<std::size_t> found;
+        for (std::size_t batch = m_List.batches.size(); batch-- > 0;) {
+            if (m_List.batches[batch].state == state)
+                found = batch;
+            const std::span later = std::span(m_Pieces).subspan(m_FirstPieces[batch]);
+            const auto isInTheWay = [&](const Piece& piece) {
+                return piece.batch == batch && piece.bounds.Overlaps(bounds);
+            };
+            if (later.size() > MostPiecesPassed || std::any_of(later.rbegin(), later.rend(), isInTheWay))
+                break;
+        }
+        return found;
+    }
+
+    DrawList& m_List;
+    std::vector<Piece> m_Pieces;            ///< In the scene's order.
+    std::vector<std::size_t> m_FirstPieces; ///< By batch.
+};
+
 class Builder {
 public:
-    explicit Builder(DrawList& list) : m_List(list) {}
+    explicit Builder(DrawList& list) : m_List(list), m_Batcher(list) {}
 
+    void Build(const Node& root, const Inherited& state)
+    {
+        AddTree(root, state);
+        m_Batcher.Finish();
+    }
+
+private:
     void AddTree(const Node& node, Inherited state)
     {
         bool hasGraphic = false;
@@ -53,7 +128,6 @@ public:
         }
     }
 
-private:
     static PixelBox Clipped(const PixelBox& clip, const Rect& bounds)
     {
         // In this order of arguments, not-a-number gives `least`.
@@ -80,7 +154,8 @@ private:
     void AddMesh(const Mesh& mesh, const Inherited& state, float alpha)
     {
         const int firstVertex = int(m_List.vertices.size());
-        if (!AddVertices(mesh, state, alpha)) {
+        const std::optional<Rect> bounds = AddVertices(mesh, state, alpha);
+        if (!bounds) {
             m_List.vertices.resize(firstVertex);
             return;
         }
@@ -90,15 +165,11 @@ private:
             drawState.bitmap = mesh.texture->BitmapFor(TexelsPerPixel(mesh, &m_List.vertices[firstVertex]));
             drawState.revision = mesh.texture->Revision();
         }
-        if (m_List.batches.empty() || m_List.batches.back().state != drawState)
-            m_List.batches.push_back({std::move(drawState), int(m_List.indices.size())});
-        for (const int index : mesh.indices)
-            m_List.indices.push_back(firstVertex + index);
-        m_List.batches.back().indexCount += int(mesh.indices.size());
+        m_Batcher.Add(mesh, firstVertex, *bounds, std::move(drawState));
     }
 
-    /// False when they all lie outside the clip.
-    bool AddVertices(const Mesh& mesh, const Inherited& state, float alpha)
+    /// The box around them; none when they all lie outside the clip.
+    std::optional<Rect> AddVertices(const Mesh& mesh, const Inherited& state, float alpha)
     {
         float left = std::numeric_limits<float>::max(), top = left, right = -left, bottom = -left;
         Color color = mesh.vertices.front().color;
@@ -115,7 +186,9 @@ private:
             top = std::min(top, position.y);
             bottom = std::max(bottom, position.y);
         }
-        return right > state.clip.left && left < state.clip.right && bottom > state.clip.top && top < state.clip.bottom;
+        if (right > state.clip.left && left < state.clip.right && bottom > state.clip.top && top < state.clip.bottom)
+            return Rect{{left, top}, {right, bottom}};
+        return std::nullopt;
     }
 
     /// Judged by the first triangle with an area, which in a sliced picture is a corner that is not stretched, and by
@@ -137,6 +210,7 @@ private:
     }
 
     DrawList& m_List;
+    Batcher m_Batcher;
 };
 
 } // namespace
@@ -152,7 +226,7 @@ void BuildDrawList(const Node& node, const Affine& toPixels, DrawList& list)
         list.vertices.clear();
         list.indices.clear();
         list.batches.clear();
-        Builder(list).AddTree(node, {flip * toPixels, 1, {0, 0, list.width, list.height}});
+        Builder(list).Build(node, {flip * toPixels, 1, {0, 0, list.width, list.height}});
         if (Scene::Revision() == revision)
             return;
     }
