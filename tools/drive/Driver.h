@@ -53,6 +53,11 @@ public:
     void Back();
     void Type(std::string text);
 
+    /// The parts of a tap or a drag, a frame each, for doing something else while the finger is down.
+    void Press(Vec2 point) { SendPointer(PointerInput::Phase::Down, point); }
+    void MoveTo(Vec2 point) { SendPointer(PointerInput::Phase::Move, point); }
+    void Release(Vec2 point) { SendPointer(PointerInput::Phase::Up, point); }
+
     /// Taps the centre of "HomePanel/m_BtnLevel". Throws when that does not exist or is hidden.
     void Tap(std::string_view path);
 
