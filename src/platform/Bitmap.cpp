@@ -1,16 +1,17 @@
 #include "platform/Bitmap.h"
 
-#include "platform/Sdl.h"
-
-#include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include <algorithm>
-#include <mutex>
+#include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 namespace mahjong {
 namespace {
+
+constexpr png_uint_32 LongestSide = 16384;
 
 std::uint8_t ToByte(float component)
 {
@@ -57,32 +58,35 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
 
 std::optional<Bitmap> Bitmap::LoadPng(const std::filesystem::path& file)
 {
-    static std::once_flag isSetUp;
-    std::call_once(isSetUp, [] { IMG_Init(IMG_INIT_PNG); });
-
-    const SdlPtr<SDL_RWops> stream(SDL_RWFromFile(file.c_str(), "rb"));
-    SdlPtr<SDL_Surface> surface(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface)
+    // libpng decodes straight into the bitmap, where SDL_image would need a second copy of a 20 MB page.
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_file(&image, file.c_str()) || std::max(image.width, image.height) > LongestSide) {
+        png_image_free(&image);
         return std::nullopt;
-
-    // Rows of four-byte pixels have no padding.
-    Bitmap bitmap;
-    const auto* pixels = static_cast<const Pixel*>(surface->pixels);
-    bitmap.m_Width = surface->w;
-    bitmap.m_Height = surface->h;
-    bitmap.m_Pixels.assign(pixels, pixels + std::size_t(surface->w) * surface->h);
+    }
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(int(image.width), int(image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap.Row(0), 0, nullptr))
+        return std::nullopt;
     return bitmap;
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const
 {
-    std::error_code reportedBySave;
-    std::filesystem::create_directories(file.parent_path(), reportedBySave);
-    const SdlPtr<SDL_Surface> surface = SurfaceOver(*this);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
-        throw std::runtime_error(fmt::format("can't write {}: {}", file.string(), SDL_GetError()));
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = png_uint_32(m_Width),
+                    .height = png_uint_32(m_Height),
+                    .format = PNG_FORMAT_RGBA,
+                    .flags = PNG_IMAGE_FLAG_FAST};
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, false, Row(0), 0, nullptr))
+        throw std::runtime_error(fmt::format("can't write {}: {}", file.string(), image.message));
+
+    std::error_code reportedByWrite;
+    std::filesystem::create_directories(file.parent_path(), reportedByWrite);
+    if (!std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(size)).flush())
+        throw std::runtime_error(fmt::format("can't write {}: {}", file.string(), std::strerror(errno)));
 }
 
 Bitmap Bitmap::Halved() const

@@ -102,16 +102,20 @@ public:
     {
         if (m_Picture.Width() != list.width || m_Picture.Height() != list.height)
             m_Picture = Bitmap(list.width, list.height);
-        const PixelBox damage = Damage(previous, list);
+        const std::vector<PixelBox> damage = Damage(previous, list);
         Rasterize(list, damage, m_Picture);
 
         SDL_Surface* surface = SDL_GetWindowSurface(m_Window);
-        const PixelBox box = surface ? damage.Intersection({0, 0, surface->w, surface->h}) : PixelBox{};
-        if (box.IsEmpty())
+        if (!surface)
             return;
-        Copy(box, *surface);
-        const SDL_Rect rect = ToSdl(box);
-        SDL_UpdateWindowSurfaceRects(m_Window, &rect, 1);
+        std::vector<SDL_Rect> rects;
+        for (const PixelBox& area : damage) {
+            if (const PixelBox box = area.Intersection({0, 0, surface->w, surface->h}); !box.IsEmpty()) {
+                Copy(box, *surface);
+                rects.push_back(ToSdl(box));
+            }
+        }
+        SDL_UpdateWindowSurfaceRects(m_Window, rects.data(), int(rects.size()));
     }
 
 private:

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 #include <thread>
 
 namespace mahjong {
@@ -214,8 +215,7 @@ public:
         const int firstRow = FirstPixelFrom(top->y, m_Clip.top, m_Clip.bottom);
         const int middleRow = FirstPixelFrom(middle->y, m_Clip.top, m_Clip.bottom);
         const int endRow = FirstPixelFrom(bottom->y, m_Clip.top, m_Clip.bottom);
-        const auto [left, right] = std::minmax({top->x, middle->x, bottom->x});
-        if (firstRow >= endRow || right < m_Clip.left || left > m_Clip.right || !Prepare(corners))
+        if (firstRow >= endRow || !Prepare(corners))
             return;
 
         const Edge whole(*top, *bottom), upper(*top, *middle), lower(*middle, *bottom);
@@ -315,24 +315,85 @@ TrianglePainter::Corners CornersAt(const DrawList& list, int index)
     return {&list.vertices[indices[0]], &list.vertices[indices[1]], &list.vertices[indices[2]]};
 }
 
-void RasterizeBand(const DrawList& list, const PixelBox& band, Bitmap& target)
+struct Triangle {
+    Triangle(TrianglePainter::Corners corners, const DrawState& state) : corners(corners), state(&state)
+    {
+        const auto [left, right] = std::minmax({corners[0]->x, corners[1]->x, corners[2]->x});
+        const auto [top, bottom] = std::minmax({corners[0]->y, corners[1]->y, corners[2]->y});
+        const PixelBox& clip = state.clip;
+        bounds = {FirstPixelFrom(left - 1, clip.left, clip.right), FirstPixelFrom(top - 1, clip.top, clip.bottom),
+                  FirstPixelFrom(right + 1, clip.left, clip.right), FirstPixelFrom(bottom + 1, clip.top, clip.bottom)};
+    }
+
+    bool operator==(const Triangle& other) const
+    {
+        const auto value = [](const DrawVertex* corner) { return *corner; };
+        return std::ranges::equal(corners, other.corners, {}, value, value) && *state == *other.state;
+    }
+
+    std::size_t Hash() const
+    {
+        std::size_t hash = 0;
+        for (const DrawVertex* corner : corners)
+            hash = hash * 31 + std::hash<std::string_view>()({reinterpret_cast<const char*>(corner), sizeof *corner});
+        return hash;
+    }
+
+    TrianglePainter::Corners corners;
+    const DrawState* state;
+    PixelBox bounds; ///< Within the clip.
+};
+
+std::vector<Triangle> TrianglesOf(const DrawList& list)
+{
+    std::vector<Triangle> triangles;
+    triangles.reserve(list.indices.size() / 3);
+    for (const DrawBatch& batch : list.batches) {
+        for (int index = batch.firstIndex; index + 3 <= batch.firstIndex + batch.indexCount; index += 3)
+            triangles.emplace_back(CornersAt(list, index), batch.state);
+    }
+    return triangles;
+}
+
+void RasterizeBand(std::span<const Triangle> triangles, Pixel background, const PixelBox& band, Bitmap& target)
 {
     for (int y = band.top; y < band.bottom; ++y)
-        std::fill_n(target.Row(y) + band.left, band.Width(), list.background);
+        std::fill_n(target.Row(y) + band.left, band.Width(), background);
 
-    for (const DrawBatch& batch : list.batches) {
-        const PixelBox clip = batch.state.clip.Intersection(band);
+    for (const Triangle& triangle : triangles) {
+        const PixelBox clip = triangle.bounds.Intersection(band);
         if (clip.IsEmpty())
             continue;
-        const Bitmap* bitmap = batch.state.bitmap.get();
+        const Bitmap* bitmap = triangle.state->bitmap.get();
         Bitmap widened;
         if (bitmap && std::min(bitmap->Width(), bitmap->Height()) < 2)
             bitmap = &(widened = Widened(*bitmap));
-
-        TrianglePainter painter(bitmap, clip, target);
-        for (int index = batch.firstIndex; index + 3 <= batch.firstIndex + batch.indexCount; index += 3)
-            painter.Paint(CornersAt(list, index));
+        TrianglePainter(bitmap, clip, target).Paint(triangle.corners);
     }
+}
+
+int AreaOf(const PixelBox& box)
+{
+    return box.Width() * box.Height();
+}
+
+/// Adds a box to the damage, joined with any that it would be no cheaper to draw apart from.
+void AddDamage(std::vector<PixelBox>& damage, PixelBox box)
+{
+    constexpr int OverheadPixels = 1500;
+    constexpr std::size_t MostBoxes = 48;
+
+    if (box.IsEmpty())
+        return;
+    const auto joins = [&](const PixelBox& other) {
+        return damage.size() >= MostBoxes || !box.Intersection(other).IsEmpty() ||
+               AreaOf(box.Union(other)) <= AreaOf(box) + AreaOf(other) + OverheadPixels;
+    };
+    for (auto other = damage.end(); (other = std::ranges::find_if(damage, joins)) != damage.end();) {
+        box = box.Union(*other);
+        damage.erase(other);
+    }
+    damage.push_back(box);
 }
 
 void Unpremultiply(Bitmap& bitmap)
@@ -346,86 +407,63 @@ void Unpremultiply(Bitmap& bitmap)
     }
 }
 
-struct Triangle {
-    TrianglePainter::Corners corners;
-    const DrawState* state;
-
-    bool operator==(const Triangle& other) const
-    {
-        const auto value = [](const DrawVertex* corner) { return *corner; };
-        return std::ranges::equal(corners, other.corners, {}, value, value) && *state == *other.state;
-    }
-
-    PixelBox Bounds() const
-    {
-        const auto [left, right] = std::minmax({corners[0]->x, corners[1]->x, corners[2]->x});
-        const auto [top, bottom] = std::minmax({corners[0]->y, corners[1]->y, corners[2]->y});
-        const PixelBox& clip = state->clip;
-        return {FirstPixelFrom(left - 1, clip.left, clip.right), FirstPixelFrom(top - 1, clip.top, clip.bottom),
-                FirstPixelFrom(right + 1, clip.left, clip.right), FirstPixelFrom(bottom + 1, clip.top, clip.bottom)};
-    }
-};
-
-std::vector<Triangle> TrianglesOf(const DrawList& list)
-{
-    std::vector<Triangle> triangles;
-    triangles.reserve(list.indices.size() / 3);
-    for (const DrawBatch& batch : list.batches) {
-        for (int index = batch.firstIndex; index + 3 <= batch.firstIndex + batch.indexCount; index += 3)
-            triangles.push_back({CornersAt(list, index), &batch.state});
-    }
-    return triangles;
-}
-
 } // namespace
 
-void Rasterize(const DrawList& list, const PixelBox& area, Bitmap& target)
+void Rasterize(const DrawList& list, std::span<const PixelBox> areas, Bitmap& target)
 {
-    const PixelBox box = area.Intersection(target.Box());
-    if (box.IsEmpty())
-        return;
     static const int Threads = std::clamp(int(std::thread::hardware_concurrency()), 1, MostThreads);
-    const int bandCount = std::clamp(box.Width() * box.Height() / LeastPixelsPerThread, 1, Threads);
-    const auto band = [&](int index) {
-        return PixelBox{box.left, box.top + box.Height() * index / bandCount, box.right,
-                        box.top + box.Height() * (index + 1) / bandCount};
-    };
-
-    std::vector<std::jthread> threads;
-    for (int index = 1; index < bandCount; ++index)
-        threads.emplace_back(RasterizeBand, std::cref(list), band(index), std::ref(target));
-    RasterizeBand(list, band(0), target);
+    const std::vector<Triangle> triangles = TrianglesOf(list);
+    for (const PixelBox& area : areas) {
+        const PixelBox box = area.Intersection(target.Box());
+        if (box.IsEmpty())
+            continue;
+        const int bandCount = std::clamp(AreaOf(box) / LeastPixelsPerThread, 1, Threads);
+        const auto drawBand = [&](int index) {
+            const auto rowOf = [&](int band) { return box.top + box.Height() * band / bandCount; };
+            RasterizeBand(triangles, list.background, {box.left, rowOf(index), box.right, rowOf(index + 1)}, target);
+        };
+        std::vector<std::jthread> threads;
+        for (int index = 1; index < bandCount; ++index)
+            threads.emplace_back(drawBand, index);
+        drawBand(0);
+    }
 }
 
 Bitmap Rasterize(const DrawList& list)
 {
     Bitmap picture(list.width, list.height);
-    Rasterize(list, picture.Box(), picture);
+    Rasterize(list, std::array{picture.Box()}, picture);
     if (list.background.a < 255)
         Unpremultiply(picture);
     return picture;
 }
 
-PixelBox Damage(const DrawList& before, const DrawList& after)
+std::vector<PixelBox> Damage(const DrawList& before, const DrawList& after)
 {
     if (before.width != after.width || before.height != after.height || before.background != after.background)
-        return {0, 0, after.width, after.height};
+        return {{0, 0, after.width, after.height}};
 
-    // Triangles come and go in one place, mostly: with the common end set aside, the rest line up from the start.
-    std::vector<Triangle> old = TrianglesOf(before), now = TrianglesOf(after);
-    while (!old.empty() && !now.empty() && old.back() == now.back()) {
-        old.pop_back();
-        now.pop_back();
-    }
-    PixelBox damage;
-    for (std::size_t index = 0; index < std::max(old.size(), now.size()); ++index) {
-        if (index < old.size() && index < now.size() && old[index] == now[index])
+    const std::vector<Triangle> old = TrianglesOf(before);
+    std::vector<std::pair<std::size_t, std::size_t>> byHash;
+    for (std::size_t index = 0; index < old.size(); ++index)
+        byHash.emplace_back(old[index].Hash(), index);
+    std::ranges::sort(byHash);
+
+    // Triangles that both lists have, in the same order, change nothing. All others are damage.
+    std::vector<PixelBox> damage;
+    std::size_t next = 0;
+    for (const Triangle& triangle : TrianglesOf(after)) {
+        const auto twin = std::ranges::lower_bound(byHash, std::pair(triangle.Hash(), next));
+        if (twin == byHash.end() || twin->second < next || old[twin->second] != triangle) {
+            AddDamage(damage, triangle.bounds);
             continue;
-        for (const auto* triangles : {&old, &now}) {
-            if (index < triangles->size())
-                damage = damage.Union((*triangles)[index].Bounds());
         }
+        while (next < twin->second)
+            AddDamage(damage, old[next++].bounds);
+        ++next;
     }
+    while (next < old.size())
+        AddDamage(damage, old[next++].bounds);
     return damage;
 }
 

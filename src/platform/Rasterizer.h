@@ -4,16 +4,18 @@
 
 #include "platform/DrawList.h"
 
+#include <span>
+
 namespace mahjong {
 
-/// Draws the part of the list that lies in `area` over its background. `target` has the list's size. Where the
+/// Draws the parts of the list that lie in `areas` over its background. `target` has the list's size. Where the
 /// background is not opaque, the colours come out multiplied by their alpha.
-void Rasterize(const DrawList& list, const PixelBox& area, Bitmap& target);
+void Rasterize(const DrawList& list, std::span<const PixelBox> areas, Bitmap& target);
 
 /// The whole picture, with straight alpha.
 Bitmap Rasterize(const DrawList& list);
 
-/// A box around every pixel in which the two pictures may differ.
-PixelBox Damage(const DrawList& before, const DrawList& after);
+/// A few boxes that hold every pixel in which the two pictures may differ.
+std::vector<PixelBox> Damage(const DrawList& before, const DrawList& after);
 
 } // namespace mahjong

@@ -11,7 +11,6 @@ namespace mahjong {
 
 struct SdlDeleter {
     void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-    void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
     void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }

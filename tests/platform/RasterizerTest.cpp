@@ -81,7 +81,8 @@ TEST(RasterizerTest, AbsurdGeometryAndTinyTexturesDoNoHarm)
         AddQuad(list, Affine::Of({-size, 8}, 10, {2 * size, size}), White, std::make_shared<Bitmap>(1, 1, White));
         list.vertices[0].color.a = 0;
         EXPECT_EQ(Rasterize(list).Width(), 16);
-        EXPECT_LE(Damage(DrawList{16, 16}, list).Width(), 16);
+        for (const PixelBox& box : Damage(DrawList{16, 16}, list))
+            EXPECT_LE(box.Width(), 16);
     }
 }
 
@@ -105,7 +106,7 @@ TEST(RasterizerTest, RedrawingTheDamageGivesTheWholeNewPicture)
         ASSERT_TRUE(picture == Rasterize(next)) << frame;
         shown = next;
     }
-    EXPECT_TRUE(Damage(shown, shown).IsEmpty());
+    EXPECT_TRUE(Damage(shown, shown).empty());
 }
 
 TEST(BitmapTest, HalvingKeepsTransparentPixelsFromDarkeningAnEdge)

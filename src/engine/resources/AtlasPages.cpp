@@ -52,18 +52,22 @@ public:
 
     std::size_t BytesAt(int level) const { return std::size_t(m_Size.x * m_Size.y) * sizeof(Pixel) >> 2 * level; }
 
-    /// The given level and all smaller ones. From any thread.
-    Levels Decode(int firstLevel) const
+    /// The given level and the smallest. From any thread.
+    Levels Decode(int wanted) const
     {
         auto bitmap = Bitmap::LoadPng(file);
         if (!bitmap) {
             Log::Error("Can't read the picture " + file.string());
             bitmap = Bitmap(1, 1);
         }
-        Levels decoded{std::make_shared<Bitmap>(std::move(*bitmap))};
-        for (int level = 1; level < LevelCount; ++level)
-            decoded[level] = std::make_shared<Bitmap>(decoded[level - 1]->Halved());
-        std::fill_n(decoded.begin(), firstLevel, nullptr);
+        Levels decoded;
+        auto copy = std::make_shared<const Bitmap>(std::move(*bitmap));
+        for (int level = 0; level < SmallestLevel; ++level) {
+            if (level == wanted)
+                decoded[level] = copy;
+            copy = std::make_shared<Bitmap>(copy->Halved());
+        }
+        decoded[SmallestLevel] = std::move(copy);
         return decoded;
     }
 
@@ -117,7 +121,7 @@ std::shared_ptr<const Bitmap> AtlasPages::Fetch(Page& page, int level)
             page.wantedLevel = std::min(level, page.wantedLevel.value_or(level));
             return *standIn;
         }
-        page.Keep(page.Decode(m_IsExact ? level : std::min(level, page.UsualLevel())), m_Now);
+        page.Keep(page.Decode(level), m_Now);
     }
     page.drawnAt[level] = m_Now;
     return page.levels[level];

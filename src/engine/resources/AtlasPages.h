@@ -20,7 +20,7 @@ public:
     static constexpr int LevelCount = 3;
 
     /// Beyond this, the pages that have gone undrawn for longest are dropped.
-    static constexpr std::size_t BudgetBytes = 64 << 20;
+    static constexpr std::size_t BudgetBytes = 56 << 20;
 
     /// While one lives, drawing waits for the right copy of a page instead of making do with a smaller one.
     class Exact {
