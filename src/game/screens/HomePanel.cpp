@@ -60,13 +60,6 @@ void ShowLockedToast(std::string_view key, int level)
     GameManager::Instance()->ShowMessage(Localize(key, level));
 }
 
-void OpenGameScreen()
-{
-    if (!GamePanel::Instance())
-        UIManager::Instance()->ShowUI(UIPath::GamePanel);
-    GamePanel::Instance()->OpenUI();
-}
-
 } // namespace
 
 void HomePanel::OnCreate()
@@ -95,17 +88,17 @@ void HomePanel::OnNextLevelBtn()
 {
     PlayerDataModule::Instance().SetCurrentGameMode(GameMode::Main);
     OnExitHome([] { GameController::Instance()->StartGame(); });
-    OpenGameScreen();
+    if (!GamePanel::Instance())
+        UIManager::Instance()->ShowUI(UIPath::GamePanel);
+    GamePanel::Instance()->OpenUI();
 }
 
 void HomePanel::IntoGame()
 {
     m_IsFistNewHome = false;
     SetActive(false);
-    PlayerDataModule::Instance().SetCurrentGameMode(GameMode::Main);
     AudioModule::Instance().PlayBackgroundMusic(CardConstant::Mahjong_BGM);
-    OpenGameScreen();
-    GameController::Instance()->StartGame();
+    GamePanel::Play(GameMode::Main);
 }
 
 void HomePanel::OnDailyBtn()

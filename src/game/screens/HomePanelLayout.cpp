@@ -11,7 +11,7 @@ namespace mahjong {
 namespace {
 
 constexpr float MedallionY = 60;
-constexpr float SideX = 120; ///< From the screen's edge to the middle of a feature's button.
+constexpr float SideX = 145; ///< From the screen's edge to the middle of a feature's button.
 constexpr float UpperRowY = 290;
 constexpr float LowerRowY = -230;
 
@@ -44,7 +44,7 @@ Node& AddDoor(Node& parent, const std::string& side, Vec2 innerEdge)
     return door;
 }
 
-/// A gold disc with a picture, over a plate with its caption.
+/// A jade disc with a picture, over a plate with its caption.
 struct FeatureButton {
     ButtonTouchEffect& button;
     Image& icon;
@@ -55,7 +55,7 @@ FeatureButton AddFeatureButton(Node& page, std::string name, std::string_view ic
                                const Skin::Place& place)
 {
     ButtonTouchEffect& button = Skin::AddPictureButton(page, std::move(name), {}, place.OrSized({210, 240}));
-    Skin::AddPicture(button.Owner(), "disc", "skin/round_red", {0, 24, 184});
+    Skin::AddPicture(button.Owner(), "disc", "skin/round_green", {0, 24, 184});
     Image& picture = Skin::AddPicture(button.Owner(), "icon", icon, {0, 32, 136, 136});
     Node& plate = Skin::AddPanel(button.Owner(), "plate", "skin/pill", {0, -80, 210, 62});
     return {button, picture, Skin::AddLabel(plate, "caption", caption, Skin::LightNote, {0, 1, 196})};
