@@ -94,7 +94,7 @@ TEST_F(Timing, AFailingRequestIsSentAgainAndReportedOnce)
     LoopbackServer server;
     server.On("/form", HttpResponse{.status = 503, .body = "busy"});
     std::vector<std::string> errors;
-    Net::WebRequest request(server.Url("/form"), {{"a b", "1&2"}, {"c", "3"}}, nullptr,
+    WebRequest request(server.Url("/form"), {{"a b", "1&2"}, {"c", "3"}}, nullptr,
                             [&](const std::string& text) { errors.push_back(text); });
     request.SetErrorReSendNum(3);
     request.Start();

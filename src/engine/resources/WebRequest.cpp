@@ -14,7 +14,7 @@ constexpr Seconds GraceAtShutdown = 0.3s;
 
 Routine SendAndAnswer(HttpRequest request, Callback<const HttpResponse&> done)
 {
-    const WebRequest sent(std::move(request));
+    const HttpExchange sent(std::move(request));
     const HttpResponse response = co_await sent;
     done(response);
 }
@@ -39,7 +39,7 @@ void WebClient::Close()
     m_Client.Settle(Seconds(24h));
 }
 
-struct WebRequest::State {
+struct HttpExchange::State {
     void Cancel()
     {
         if (id)
@@ -68,7 +68,7 @@ struct WebRequest::State {
     HttpResponse response;
 };
 
-WebRequest::WebRequest(HttpRequest request) : m_State(std::make_shared<State>())
+HttpExchange::HttpExchange(HttpRequest request) : m_State(std::make_shared<State>())
 {
     if (request.timeout > 0s)
         m_State->deadline = Time::Real() + request.timeout;
@@ -77,32 +77,32 @@ WebRequest::WebRequest(HttpRequest request) : m_State(std::make_shared<State>())
     });
 }
 
-WebRequest::~WebRequest()
+HttpExchange::~HttpExchange()
 {
     m_State->Cancel();
 }
 
-bool WebRequest::IsDone() const
+bool HttpExchange::IsDone() const
 {
     return m_State->Poll();
 }
 
-const HttpResponse& WebRequest::Response() const
+const HttpResponse& HttpExchange::Response() const
 {
     return m_State->response;
 }
 
-bool WebRequest::Awaiter::await_ready() const
+bool HttpExchange::Awaiter::await_ready() const
 {
     return state->Poll();
 }
 
-void WebRequest::Awaiter::await_suspend(Routine::Handle routine) const
+void HttpExchange::Awaiter::await_suspend(Routine::Handle routine) const
 {
     WaitUntil([state = state] { return state->Poll(); }).await_suspend(routine);
 }
 
-HttpResponse WebRequest::Awaiter::await_resume() const
+HttpResponse HttpExchange::Awaiter::await_resume() const
 {
     return state->response;
 }

@@ -1,6 +1,6 @@
 /// An HTTP request that runs in the background and is answered on the main thread.
 ///
-///     WebRequest request({.url = url, .timeout = 5s});
+///     HttpExchange request({.url = url, .timeout = 5s});
 ///     const HttpResponse response = co_await request;
 ///
 /// Name the request first, as here: GCC 12 mishandles braced temporaries inside a `co_await` expression.
@@ -14,16 +14,16 @@
 
 namespace mahjong {
 
-class WebRequest {
+class HttpExchange {
 public:
     /// Sends at once. It fails without touching the network when the address is not http(s); the time-out also runs on
     /// virtual time. Main thread only.
-    explicit WebRequest(HttpRequest request);
+    explicit HttpExchange(HttpRequest request);
 
     /// Abandons the request, if it is still under way.
-    ~WebRequest();
-    WebRequest(const WebRequest&) = delete;
-    WebRequest& operator=(const WebRequest&) = delete;
+    ~HttpExchange();
+    HttpExchange(const HttpExchange&) = delete;
+    HttpExchange& operator=(const HttpExchange&) = delete;
 
     /// Never in the frame that sent it.
     bool IsDone() const;

@@ -31,7 +31,7 @@ void TimeCenter::AskNextSource()
 {
     if (m_RequestIndex >= m_HttpServerList.size())
         return;
-    Net::WebRequest request(m_HttpServerList[m_RequestIndex++], nullptr,
+    WebRequest request(m_HttpServerList[m_RequestIndex++], nullptr,
                             Bind(this, [this](const std::string&) { AskNextSource(); }),
                             Bind(this, &TimeCenter::ReadServerTime));
     request.SetTimeOut(SourceTimeOut);

@@ -5,7 +5,7 @@
 #include "engine/resources/WebRequest.h"
 #include "foundation/timing/TimeManager.h"
 
-namespace mahjong::Net {
+namespace mahjong {
 
 WebRequest::WebRequest(std::string url, TextCallback onSuccess, TextCallback onError, HeaderCallback onHeaders)
     : m_Request{.url = std::move(url), .timeout = 0s}, m_SuccessCallback(std::move(onSuccess)),
@@ -34,7 +34,7 @@ void WebRequest::Start()
 Routine WebRequest::Run(WebRequest request)
 {
     for (int attempt = 1;; ++attempt) {
-        const mahjong::WebRequest exchange(request.m_Request);
+        const HttpExchange exchange(request.m_Request);
         const HttpResponse response = co_await exchange;
         if (response.IsSuccess())
             co_return request.ReportSuccess(response);
@@ -68,4 +68,4 @@ void WebRequest::ReportFailure(const HttpResponse& response) const
     }
 }
 
-} // namespace mahjong::Net
+} // namespace mahjong

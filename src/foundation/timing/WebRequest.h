@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace mahjong::Net {
+namespace mahjong {
 
 /// A request that has been started runs on when this object goes.
 class WebRequest {
@@ -43,4 +43,4 @@ private:
     RoutineHandle m_Running;
 };
 
-} // namespace mahjong::Net
+} // namespace mahjong

@@ -47,7 +47,7 @@ void RequestBase::Send()
 Routine RequestBase::Run(std::shared_ptr<RequestBase> self)
 {
     for (std::int64_t attempt = 1;; ++attempt) {
-        WebRequest request(self->BuildRequest());
+        HttpExchange request(self->BuildRequest());
         const HttpResponse response = co_await request;
         if (self->Accept(response)) {
             self->m_OnSuccessCallBack();
