@@ -23,7 +23,10 @@ using Clock = std::chrono::steady_clock;
 ApplicationOptions OptionsIn(const TempFolder& folder, bool isHeadless)
 {
     const Folders folders = Folders::Under(folder.Path());
-    return {{.folders = folders, .settings = LoadSettings(folders), .isHeadless = isHeadless, .screenSize = Vec2(540, 960)}};
+    return {{.folders = folders,
+             .settings = LoadSettings(folders),
+             .isHeadless = isHeadless,
+             .screenSize = Vec2(540, 960)}};
 }
 
 Seconds TimeToShowABareWindow()

@@ -95,7 +95,7 @@ TEST_F(Timing, AFailingRequestIsSentAgainAndReportedOnce)
     server.On("/form", HttpResponse{.status = 503, .body = "busy"});
     std::vector<std::string> errors;
     WebRequest request(server.Url("/form"), {{"a b", "1&2"}, {"c", "3"}}, nullptr,
-                            [&](const std::string& text) { errors.push_back(text); });
+                       [&](const std::string& text) { errors.push_back(text); });
     request.SetErrorReSendNum(3);
     request.Start();
     RunFor(1s);

@@ -32,8 +32,8 @@ void TimeCenter::AskNextSource()
     if (m_RequestIndex >= m_HttpServerList.size())
         return;
     WebRequest request(m_HttpServerList[m_RequestIndex++], nullptr,
-                            Bind(this, [this](const std::string&) { AskNextSource(); }),
-                            Bind(this, &TimeCenter::ReadServerTime));
+                       Bind(this, [this](const std::string&) { AskNextSource(); }),
+                       Bind(this, &TimeCenter::ReadServerTime));
     request.SetTimeOut(SourceTimeOut);
     request.Start();
 }

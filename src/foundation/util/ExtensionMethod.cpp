@@ -4,7 +4,6 @@
 #include "engine/render/Graphic.h"
 #include "engine/scene/Scheduler.h"
 #include "foundation/util/StringUtil.h"
-#include "foundation/widgets/Timer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,11 +41,6 @@ void SetColor(Node& node, Color color)
 {
     if (Graphic* graphic = node.Get<Graphic>())
         graphic->SetColor(color);
-}
-
-Timer& CreateTimer(Node& node)
-{
-    return node.Add<Timer>();
 }
 
 RoutineHandle DelayToInvoke(Component& host, Action action, Seconds time)

@@ -10,10 +10,6 @@
 #include <string_view>
 #include <vector>
 
-namespace mahjong {
-class Timer;
-}
-
 namespace mahjong::ExtensionMethod {
 
 /// Takes a node, a component or a handle, and does nothing for an empty one.
@@ -24,8 +20,6 @@ void ClearTransformChild(Node& parent, bool checkActive = false);
 
 /// Colours the picture or the text on the node, if there is one.
 void SetColor(Node& node, Color color);
-
-Timer& CreateTimer(Node& node);
 
 /// Calls back after that much game time, unless the host is deactivated or destroyed first.
 RoutineHandle DelayToInvoke(Component& host, Action action, Seconds time);

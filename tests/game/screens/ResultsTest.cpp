@@ -26,9 +26,9 @@ protected:
 
 TEST(SuccessContent, TheBarFillsInTenthsUpToLevelTenAndThenInFifths)
 {
-    const std::pair<int, SuccessContent::RewardProgress> cases[] = {
-        {1, {10, 0, 0.1f}},  {5, {10, 0.4f, 0.5f}}, {10, {10, 0.9f, 1}},
-        {11, {15, 0, 0.2f}}, {15, {15, 0.8f, 1}},   {16, {20, 0, 0.2f}}};
+    const std::pair<int, SuccessContent::RewardProgress> cases[] = {{1, {10, 0, 0.1f}},  {5, {10, 0.4f, 0.5f}},
+                                                                    {10, {10, 0.9f, 1}}, {11, {15, 0, 0.2f}},
+                                                                    {15, {15, 0.8f, 1}}, {16, {20, 0, 0.2f}}};
     for (const auto& [level, progress] : cases)
         EXPECT_EQ(SuccessContent::ProgressOf(level), progress) << level;
 }
@@ -60,7 +60,8 @@ TEST_F(Results, AChestWaitsItsTurnWithItsOwnCloseAction)
     StartLoose({1, 1});
     std::string closed;
     RewardCollectDialog::Award({{PropType::Hint, 1}}, GameMode::None, [&] { closed += "task "; });
-    RewardCollectDialog::Award({{PropType::Hint, 2}, {PropType::Shuffle, 2}}, GameMode::Rank, [&] { closed += "rank "; });
+    RewardCollectDialog::Award({{PropType::Hint, 2}, {PropType::Shuffle, 2}}, GameMode::Rank,
+                               [&] { closed += "rank "; });
     Game().Back();
     EXPECT_EQ(Hints(), 4);
 

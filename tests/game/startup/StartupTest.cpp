@@ -65,7 +65,8 @@ TEST_F(Startup, AFailedFetchIsRetriedEverMoreSlowlyUntilItsValuesRule)
         last = Time::Elapsed();
     });
     ASSERT_TRUE(Game().WaitUntil([&] { return waits.size() == 6; }, 30min));
-    server.On("/config", HttpResponse{.status = 200, .body = R"({"remote_first_ads_enable": 2, "remote_auto_pause": 1})"});
+    server.On("/config",
+              HttpResponse{.status = 200, .body = R"({"remote_first_ads_enable": 2, "remote_auto_pause": 1})"});
     Game().Wait(200s);
     EXPECT_THAT(waits, ElementsAre(2, 4, 8, 16, 32, 64, 64));
 
