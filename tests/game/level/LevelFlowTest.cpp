@@ -161,7 +161,7 @@ TEST_F(LevelFlow, ThePauseDialogOpensOnlyOverABoardInPlay)
     };
     GamePanel::Instance()->m_IsShowPause = false;
     EXPECT_FALSE(pausesOnReturn());
-    EXPECT_TRUE(pausesOnReturn());
+    ASSERT_TRUE(pausesOnReturn());
 
     Game().Wait(1s);
     Game().Back();
