@@ -7,6 +7,8 @@
 #include "foundation/audio/AudioManager.h"
 #include "foundation/panels/UIManager.h"
 #include "foundation/util/ScreenAdapter.h"
+#include "foundation/widgets/FPSDisplay.h"
+#include "foundation/widgets/ScreenshotHandler.h"
 #include "game/data/DataManager.h"
 #include "game/reporting/AdsCdManager.h"
 #include "game/screens/ConsentDialog.h"
@@ -39,6 +41,8 @@ void BuildGameScene()
     canvas.AddChild("DataManager").Add<DataManager>();
     canvas.AddChild("AdsCdManager").Add<AdsCdManager>();
     canvas.AddChild("UIManager").Stretch().Add<UIManager>();
+    canvas.AddChild("FPSDisplay").Add<FPSDisplay>().size = 40;
+    canvas.AddChild("ScreenshotHandler").Add<ScreenshotHandler>();
 }
 
 void BuildEditorScene()

@@ -18,14 +18,19 @@
 #include "game/screens/AdGetItemDialog.h"
 #include "game/screens/AdShortDialog.h"
 #include "game/screens/ConsentDialog.h"
+#include "game/screens/ExitDialog.h"
 #include "game/screens/FailContent.h"
 #include "game/screens/HomePanel.h"
+#include "game/screens/HowToPlayDialog.h"
 #include "game/screens/LoadPanel.h"
 #include "game/screens/PrivacyDialog.h"
+#include "game/screens/ProfileDialogs.h"
 #include "game/screens/RewardCollectDialog.h"
+#include "game/screens/SettingDialogs.h"
 #include "game/screens/SignCollectDialog.h"
 #include "game/screens/SuccessContent.h"
 #include "game/screens/ThemeCollectDialog.h"
+#include "game/screens/ThemeDialog.h"
 #include "game/signin/SignInDialog.h"
 #include "game/startup/MessagePanel.h"
 #include "game/tasks/TaskDialog.h"
@@ -62,6 +67,15 @@ void AddTemplates()
     Add<RewardCollectDialog>("Prefabs/RewardCollectDialog");
     Add<SignCollectDialog>("Prefabs/SignCollectDialog");
     Add<ThemeCollectDialog>("Prefabs/ThemeCollectDialog");
+
+    // Settings, help and the player's choices
+    Add<SettingDialog>(UIPath::SettingPanel);
+    Add<SettingHomeDialog>(UIPath::SettingHomePanel);
+    Add<ExitDialog>(UIPath::ExitDialog);
+    Add<ThemeDialog>(UIPath::ThemeDialog);
+    Add<HowToPlayDialog>(UIPath::HowToPlayDialog);
+    Add<PlayerHeadDialog>(UIPath::PlayerHeadDialog);
+    Add<PlayerNameDialog>(UIPath::PlayerNameDialog);
 
     // Activity, daily puzzle and themes
     Add<ActPanel>("Prefabs/ActPanel");

@@ -65,7 +65,7 @@ struct KeyValueStore::State {
     void Set(std::string_view key, StoredValue value)
     {
         const std::lock_guard guard(mutex);
-        if (const auto entry = values.find(key); entry != values.end() && entry->second == value)
+        if (const auto entry = values.find(key); isWiped || (entry != values.end() && entry->second == value))
             return;
         values.insert_or_assign(std::string(key), std::move(value));
         changes.keys.emplace(key);
@@ -191,6 +191,7 @@ struct KeyValueStore::State {
     std::optional<StoreFile> file; ///< Dropped after a failure, and opened anew by the next attempt.
     bool isUnread = false; ///< The file may hold progress that could not be read, so it must not be written over.
 
+    bool isWiped = false;
     bool isInFrame = false;
     bool wantsSync = false;
     bool isSynced = true;
@@ -271,6 +272,16 @@ void KeyValueStore::DeleteAll()
     const std::lock_guard guard(m_State->mutex);
     m_State->values.clear();
     m_State->changes = {.clearFirst = true};
+}
+
+void KeyValueStore::Wipe()
+{
+    {
+        const std::lock_guard guard(m_State->mutex);
+        m_State->isWiped = true;
+    }
+    DeleteAll();
+    Save();
 }
 
 std::vector<std::string> KeyValueStore::Keys() const

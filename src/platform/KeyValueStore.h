@@ -49,6 +49,9 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
 
+    /// Deletes everything, saves, and ignores whatever is set from then on. For a run that is about to end.
+    void Wipe();
+
     /// In byte order.
     std::vector<std::string> Keys() const;
 

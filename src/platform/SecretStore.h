@@ -34,6 +34,9 @@ public:
         return m_Values.Save();
     }
 
+    /// As `KeyValueStore::Wipe`.
+    void Wipe() { m_Values.Wipe(); }
+
     /// Tries again to write what the disk refused.
     void Retry() { m_Values.Commit(); }
 
