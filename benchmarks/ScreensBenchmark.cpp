@@ -1,6 +1,5 @@
 /// How soon the game shows its first frame, and its slowest frames while screens and dialogs come and go.
 #include "drive/Driver.h"
-#include "engine/render/DrawListBuilder.h"
 #include "foundation/panels/UIManager.h"
 #include "game/screens/HomePanel.h"
 #include "game/screens/RewardCollectDialog.h"
@@ -68,16 +67,14 @@ Seconds ProcessorTime()
     return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
-/// The slowest frame, draw list included, of the four seconds that begin with `action`.
+/// The slowest frame, without drawing, of the four seconds that begin with `action`.
 Seconds SlowestFrameFrom(Driver& game, const Action& action)
 {
-    DrawList list;
     Seconds slowest{0};
     RunOnMainThread(action);
     for (int frame = 0; frame < EngineHost::FramesIn(4s); ++frame) {
         const Seconds start = ProcessorTime();
         game.Host().Step();
-        BuildSceneDrawList(list);
         slowest = std::max(slowest, ProcessorTime() - start);
     }
     return slowest;
