@@ -139,10 +139,9 @@ void HowToPlayDialog::Build()
     }
 
     const auto at = [](float x, float width) { return Skin::Place(Anchor::Bottom, x, 185, width, 145); };
-    m_BtnLeft = Skin::AddButton(body, "m_BtnLeft", "k_how_back", Skin::Paper, at(-199, 382), "icons/arrow_left");
-    m_BtnRight = Skin::AddButton(body, "m_BtnRight", "k_how_next", Skin::Green, at(199, 382), "icons/arrow_right");
-    m_BtnRightCenter =
-        Skin::AddButton(body, "m_BtnRightCenter", "k_how_next", Skin::Green, at(0, 520), "icons/arrow_right");
+    m_BtnLeft = Skin::AddButton(body, "m_BtnLeft", "k_how_back", Skin::Paper, at(-199, 382));
+    m_BtnRight = Skin::AddButton(body, "m_BtnRight", "k_how_next", Skin::Green, at(199, 382));
+    m_BtnRightCenter = Skin::AddButton(body, "m_BtnRightCenter", "k_how_next", Skin::Green, at(0, 520));
     m_BtnDownClose = Skin::AddButton(body, "m_BtnDownClose", "k_how_done", Skin::Green, at(199, 382));
     RefreshPoint(0);
     RefreshDirBtn(0, PageCount);

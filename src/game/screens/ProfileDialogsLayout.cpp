@@ -28,7 +28,7 @@ void PlayerHeadDialog::Build()
 
 void PlayerNameDialog::Build()
 {
-    constexpr int LongestName = 12; // What a leaderboard's row has room for.
+    constexpr int LongestName = 12;
     Node& body = Skin::AddDialog(*this, {900, 740}, "k_profile_name_title");
     m_BtnClose = Skin::AddCloseButton(body);
     Skin::AddLabel(body, "note", "k_profile_name_des", Skin::Body, {0, 160, 720, 120});

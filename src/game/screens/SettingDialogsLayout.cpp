@@ -88,9 +88,9 @@ void SettingDialog::Build()
     constexpr float RowY = FooterHeight + RowRoom / 2 + 4;
     Node& body = BuildFrame(0, RowRoom);
     m_BtnRestart = Skin::AddButton(body, "m_BtnRestart", "k_setting_restart", Skin::Red,
-                                   {Anchor::Bottom, -HalfX, RowY, HalfWidth, 140}, "icons/retry");
+                                   {Anchor::Bottom, -HalfX, RowY, HalfWidth, 130}, "icons/retry");
     m_BtnContinue = Skin::AddButton(body, "m_BtnContinue", "k_continue", Skin::Green,
-                                    {Anchor::Bottom, HalfX, RowY, HalfWidth, 140}, "icons/play");
+                                    {Anchor::Bottom, HalfX, RowY, HalfWidth, 130}, "icons/play");
 }
 
 void SettingHomeDialog::Build()

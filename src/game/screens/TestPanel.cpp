@@ -127,11 +127,12 @@ void TestPanel::Draw()
     if (m_Dialog->IsClosing())
         return;
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowMinSize, {ControlSize.x, ControlSize.y});
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {Gap, Gap});
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {8, (ControlSize.y - FontSize) / 2});
     DrawFirstRow();
     DrawColumn();
-    ImGui::PopStyleVar(3);
+    ImGui::PopStyleVar(4);
 }
 
 void TestPanel::DrawFirstRow()

@@ -1,0 +1,175 @@
+#include "engine/ui/Image.h"
+#include "foundation/storage/SettingModule.h"
+#include "game/data/DataManager.h"
+#include "support/BoardTest.h"
+#include "support/ProgressionTest.h"
+#include "support/SentEvents.h"
+
+namespace mahjong {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::StartsWith;
+
+class LevelSettings : public BoardTest {
+protected:
+    void Open()
+    {
+        ASSERT_TRUE(TapWhenReady("GamePanel/m_BtnSet"));
+        ASSERT_TRUE(WaitForPanel("SettingDialog"));
+    }
+
+    bool ClockRuns()
+    {
+        const Seconds before = Level().GameTimer();
+        Game().Wait(1s);
+        return Level().GameTimer() > before;
+    }
+};
+
+TEST_F(LevelSettings, StopTheClockUntilThePlayerIsBackAtTheBoard)
+{
+    StartLoose({1, 1, 2, 2});
+    const std::vector<std::vector<std::string>> waysOut{{"SettingDialog/m_BtnClose"},
+                                                        {"SettingDialog/m_BtnContinue"},
+                                                        {"back"},
+                                                        {"SettingDialog/m_BtnHow", "back"},
+                                                        {"SettingDialog/m_BtnRestart"}};
+    for (const auto& steps : waysOut) {
+        SCOPED_TRACE(steps.front());
+        Open();
+        for (const std::string& step : steps) {
+            EXPECT_FALSE(ClockRuns());
+            step == "back" ? Game().Back() : Game().Tap(step);
+        }
+        Game().Wait(1s);
+        EXPECT_EQ(Game().Panels().back(), "Prefabs/GamePanel");
+        EXPECT_TRUE(ClockRuns());
+    }
+    EXPECT_GT(Level().LevelGemCount(), 4) << "the restart deals the level anew";
+    EXPECT_EQ(SentEventNames("set_"), "restart");
+}
+
+TEST_F(LevelSettings, SwitchesActAtOnceAndOnlyLastingChangesAreReported)
+{
+    StartLoose({1, 1, 2, 2});
+    Open();
+    for (const std::string name : {"Music", "Sound", "Vibration", "Highlight", "AutoFit", "Sound"}) {
+        ASSERT_TRUE(TapWhenReady("SettingDialog/m_Btn" + name));
+        Game().Wait(0.5s);
+    }
+    EXPECT_TRUE(Game().Find("SettingDialog/m_ImgMusicOff")->IsActive());
+    EXPECT_FALSE(Game().Find("SettingDialog/m_ImgMusicOn")->IsActive());
+    EXPECT_EQ(SentEventNames("close_"), "");
+    Game().Back();
+    EXPECT_EQ(SentEventNames("close_"), "set music vibration");
+    EXPECT_EQ(SentEventNames("open_"), "highlight Lens");
+
+    Restart();
+    const SettingModule& stored = SettingModule::Instance();
+    EXPECT_TRUE(stored.AudioEffectState() && stored.HightLightState() && stored.AutoFitState());
+    EXPECT_FALSE(stored.AudioMusicState() || stored.VibrateState());
+}
+
+class HomeSettings : public ProgressionTest {
+protected:
+    void SetUp() override
+    {
+        BootAtHome(3);
+        Press("HomePanel/m_BtnSet");
+    }
+
+    void Press(const std::string& path)
+    {
+        ASSERT_TRUE(TapWhenReady(path));
+        Game().Wait(0.6s);
+    }
+
+    void Rename(const std::string& name)
+    {
+        Game().Tap("PlayerNameDialog/m_InputPlayerName");
+        Game().Type(name);
+        Press("PlayerNameDialog/m_BtnConfirm");
+    }
+};
+
+TEST_F(HomeSettings, LinksOpenTheMailAndTheLegalPages)
+{
+    for (const std::string name : {"m_BtnContact", "m_BtnService", "m_BtnPrivacy"})
+        Press("SettingHomeDialog/" + name);
+    EXPECT_THAT(m_Device->openedUrls,
+                ElementsAre(StartsWith("mailto:"), EndsWith("terms.html"), EndsWith("privacy.html")));
+}
+
+TEST_F(HomeSettings, APictureIsStoredOnlyWhenConfirmed)
+{
+    EXPECT_TRUE(IsShown("SettingHomeDialog/m_ImgHeadPoint"));
+    for (const auto& [button, stored] : {std::pair("m_BtnClose", 0), std::pair("m_BtnConfirm", 5)}) {
+        Press("SettingHomeDialog/m_BtnHead");
+        Press("PlayerHeadDialog/head_5");
+        EXPECT_TRUE(IsShown("PlayerHeadDialog/head_5/img_select"));
+        EXPECT_FALSE(IsShown("PlayerHeadDialog/head_0/img_select"));
+        Press(std::string("PlayerHeadDialog/") + button);
+        EXPECT_EQ(PlayerDataModule::Instance().PlayerHeadID(), stored);
+        EXPECT_EQ(Game().Find("SettingHomeDialog/m_ImgHead")->Get<Image>()->GetSprite(),
+                  DataManager::Instance()->GetHeadByID(stored));
+    }
+    EXPECT_FALSE(IsShown("SettingHomeDialog/m_ImgHeadPoint"));
+}
+
+TEST_F(HomeSettings, ANameNeedsTwoCharactersAndIsNeverMarkUp)
+{
+    const std::string first = PlayerDataModule::Instance().PlayerName();
+    Press("SettingHomeDialog/m_BtnName");
+    Rename("梅😀");
+    EXPECT_TRUE(Game().IsOpen("PlayerNameDialog"));
+    EXPECT_EQ(PlayerDataModule::Instance().PlayerName(), first);
+
+    Game().Back();
+    Press("SettingHomeDialog/m_BtnName");
+    Rename("<b>A</b>");
+    EXPECT_EQ(PlayerDataModule::Instance().PlayerName(), "<b>A</b>");
+    EXPECT_EQ(TextOf("SettingHomeDialog/m_LabelName"), "<b>A</b>");
+    EXPECT_EQ(Game().Find("SettingHomeDialog/m_LabelName")->Get<Text>()->Layout().glyphs.size(), 8u);
+}
+
+TEST_F(HomeSettings, TheRulesTurnOnePageByButtonOrLongSwipe)
+{
+    Press("SettingHomeDialog/m_BtnHow");
+    const auto expectPage = [&](int page) {
+        Game().Wait(1s);
+        const Node& strip = *Game().Find("HowToPlayDialog/m_Page/Content");
+        EXPECT_FLOAT_EQ(strip.AnchoredPosition().x, -strip.Parent()->Size().x * float(page));
+        EXPECT_EQ(IsShown("HowToPlayDialog/m_BtnRightCenter"), page == 0);
+        EXPECT_EQ(IsShown("HowToPlayDialog/m_BtnLeft"), page > 0);
+        EXPECT_EQ(IsShown("HowToPlayDialog/m_BtnRight"), page == 1);
+        EXPECT_EQ(IsShown("HowToPlayDialog/m_BtnDownClose"), page == 2);
+        EXPECT_EQ(Game().Find("HowToPlayDialog/m_CtnPoint")->Child(page).Get<Image>()->GetColor().a, 1);
+    };
+    for (const auto& [swipe, page] : {std::pair(400.f, 0), {-90, 0}, {-160, 1}, {-500, 2}, {-400, 2}, {160, 1}}) {
+        SCOPED_TRACE(swipe);
+        Game().Drag({540, 900}, {540 + swipe, 900});
+        expectPage(page);
+    }
+    for (const auto& [button, page] : {std::pair("Left", 0), {"RightCenter", 1}, {"Right", 2}}) {
+        Press(std::string("HowToPlayDialog/m_Btn") + button);
+        expectPage(page);
+    }
+    Press("HowToPlayDialog/m_BtnDownClose");
+    EXPECT_THAT(Game().Panels(), ElementsAre("Prefabs/HomePanel"));
+}
+
+TEST_F(HomeSettings, TheGameQuitsOnlyWhenThePlayerSaysSo)
+{
+    Press("SettingHomeDialog/m_BtnClose");
+    for (const std::string button : {"m_BtnCancel", "m_BtnClose", "m_BtnExit"}) {
+        ASSERT_FALSE(Game().HasQuit());
+        Game().Back();
+        Press("ExitDialog/" + button);
+    }
+    EXPECT_TRUE(Game().HasQuit());
+}
+
+} // namespace
+} // namespace mahjong
