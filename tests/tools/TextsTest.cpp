@@ -27,6 +27,7 @@ TEST(Texts, FindsKeysInCodeThatHaveNoText)
     tables.Add("a.json", R"({"k_goal_1": {"en": "x", "zh-CN": "x"}})");
     EXPECT_THAT(tables.MissingKeys(R"("k_goal_1" "k_goal_{0}" "k_goal_" "k_goal" "k_goal_2" "k_say_{}" "click_x")"),
                 ElementsAre("k_goal", "k_goal_2", "k_say_"));
+    EXPECT_THAT(tables.MissingKeys("/// \"k_a\"\n  // \"k_b\"\n\"k_c\""), ElementsAre("k_c"));
 }
 
 } // namespace

@@ -56,6 +56,9 @@ std::vector<std::string> Tables::MissingKeys(const std::string& code) const
     constexpr std::string_view Opening = "\"k_";
     std::vector<std::string> missing;
     for (auto quote = code.find(Opening); quote != std::string::npos; quote = code.find(Opening, quote + 1)) {
+        const auto lineStart = code.rfind('\n', quote) + 1;
+        if (code.compare(code.find_first_not_of(' ', lineStart), 2, "//") == 0)
+            continue; // An example in a comment.
         const auto end = code.find_first_of("\"{", quote + 1);
         const std::string key = code.substr(quote + 1, end - quote - 1);
         const bool isPrefix = key.ends_with('_') || (end != std::string::npos && code[end] == '{');
