@@ -172,6 +172,10 @@ void NuboFacade::InitAllNuboServices()
         appServicesConfig = std::move(config);
         Try("apply services", [this] { ApplyServices(*appServicesConfig); });
     }
+    if (!initConfig.UseCustomConsent) {
+        LogI("#4.6 --- Start Consent Flow ---");
+        Try("StartConsentFlow", NuboSDK::StartConsentFlow);
+    }
     isServiceReady = true;
     RunGuarded([] { Callbacks::SDK::OnNuboServiceReady().Raise(); });
 }
