@@ -216,7 +216,7 @@ void EngineHost::SetPaused(bool isPaused)
     state.prefs.BeginFrame();
     state.SetFocus(!isPaused);
     state.scene.SendPause(isPaused);
-    state.sound->SetSuspended(isPaused);
+    state.sound->SetSuspended(IsSoundSuspended());
     state.WaitForBackgroundWork();
     if (isPaused)
         state.prefs.Save();
@@ -247,6 +247,23 @@ void EngineHost::SetWindowIcon(const Bitmap& icon)
 {
     if (m_State->display)
         m_State->display->GetWindow().SetIcon(icon);
+}
+
+void EngineHost::HoldSound()
+{
+    ++m_State->soundHolds;
+    Sound().SetSuspended(true);
+}
+
+void EngineHost::ReleaseSound()
+{
+    --m_State->soundHolds;
+    Sound().SetSuspended(IsSoundSuspended());
+}
+
+bool EngineHost::IsSoundSuspended() const
+{
+    return m_State->isPaused || m_State->soundHolds > 0;
 }
 
 SoundOutput& EngineHost::Sound()

@@ -80,6 +80,11 @@ public:
     void SetWindowIcon(const Bitmap& icon);
     SoundOutput& Sound();
 
+    /// The game is silent, as it is in the background, until every hold has been released.
+    void HoldSound();
+    void ReleaseSound();
+    bool IsSoundSuspended() const;
+
     struct State;
 
 private:

@@ -59,6 +59,7 @@ struct EngineHost::State : EnginePart<State> {
     Scene scene;
 
     bool isPaused = false;
+    int soundHolds = 0;
     bool hasFocus = true;
     std::atomic<bool> isQuitRequested = false;
 };

@@ -16,11 +16,13 @@ inline void InvokeOnMainThread(Action action)
         RunOnMainThread(std::move(action));
 }
 
-/// A callback that may be called from any thread, and passes copies of its arguments to `callback` on the main one.
+/// A callback that may be called from any thread, and passes copies of its arguments to `callable` on the main one.
 template <class... Args>
-Callback<Args...> ViaMainThread(Callback<Args...> callback)
+Callback<Args...> ViaMainThread(auto callable)
 {
-    return [callback](Args... args) { InvokeOnMainThread([callback, args...] { callback(args...); }); };
+    return [callback = Callback<Args...>(std::move(callable))](Args... args) {
+        InvokeOnMainThread([callback, args...] { callback(args...); });
+    };
 }
 
 } // namespace mahjong

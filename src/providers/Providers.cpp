@@ -1,5 +1,6 @@
 #include "providers/Providers.h"
 
+#include "engine/Worker.h"
 #include "platform/Folders.h"
 #include "platform/Settings.h"
 #include "providers/local/Journal.h"
@@ -25,6 +26,12 @@ Providers::Providers()
     vibration = MakeLocalVibration();
     pages = MakeLocalPageViewer();
     review = MakeLocalReviewService();
+
+    const auto adThread = std::make_shared<Worker>();
+    mediation = MakeLocalMediation(adThread);
+    headerBidder = MakeLocalHeaderBidder(adThread);
+    listingBidder = MakeLocalListingBidder();
+    adNetwork = MakeLocalAdNetworkOptions();
 }
 
 } // namespace mahjong

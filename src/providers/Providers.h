@@ -7,6 +7,7 @@
 
 #include "foundation/util/Singleton.h"
 #include "providers/AccountProviders.h"
+#include "providers/AdProviders.h"
 #include "providers/AnalyticsProviders.h"
 #include "providers/AttributionProvider.h"
 #include "providers/ConsentProvider.h"
@@ -36,6 +37,10 @@ public:
     std::shared_ptr<IVibrationLib> vibration;
     std::shared_ptr<IPageViewer> pages;
     std::shared_ptr<IReviewService> review;
+    std::shared_ptr<IMediationService> mediation;
+    std::shared_ptr<IHeaderBidder> headerBidder;
+    std::shared_ptr<IListingBidder> listingBidder;
+    std::shared_ptr<IAdNetworkOptions> adNetwork;
 
     /// How the local consent agent asks the player. The dialog belongs to the game, so the application sets this.
     ConsentQuestion askForConsent;

@@ -18,8 +18,10 @@ namespace {
 using IndexPairs = std::vector<std::pair<std::size_t, std::size_t>>;
 
 /// The buttons that lead on without spending or choosing anything, the most wanted first.
-constexpr std::array<std::string_view, 8> PlainButtons{"m_BtnConfirm", "m_BtnAccept",   "m_BtnCollect", "m_BtnNext",
-                                                       "m_NextBtn",    "m_ContinueBtn", "m_BtnClose",   "m_BtnLevel"};
+/// A rewarded ad shows its one only when the reward is earned.
+constexpr std::array<std::string_view, 9> PlainButtons{"m_BtnAdContinue", "m_BtnConfirm", "m_BtnAccept",
+                                                       "m_BtnCollect",    "m_BtnNext",    "m_NextBtn",
+                                                       "m_ContinueBtn",   "m_BtnClose",   "m_BtnLevel"};
 
 /// Plays the board out once, preferring pairs that can do no harm and then high tiles; the pairs taken, in order.
 IndexPairs PlayOut(FreeTileTracker board, const CardPositions& places, const std::vector<int>& faces, Random& random)
@@ -113,7 +115,8 @@ void TestPlayer::TapPlainestButton()
 {
     std::vector<std::string_view> wanted(PlainButtons.begin(), PlainButtons.end());
     if (m_Game.IsOpen("FailContent"))
-        wanted = {PlayerDataModule::Instance().ShufflePropCount() > 0 ? "m_BtnRevive" : "m_BtnRetry"};
+        wanted = {"m_BtnAdContinue",
+                  PlayerDataModule::Instance().ShufflePropCount() > 0 ? "m_BtnRevive" : "m_BtnRetry"};
     const std::vector<ReachableButton> buttons = m_Game.Buttons();
     for (const std::string_view name : wanted) {
         if (const auto button = std::ranges::find(buttons, name, &ReachableButton::name); button != buttons.end())

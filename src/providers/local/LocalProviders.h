@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "providers/AccountProviders.h"
+#include "providers/AdProviders.h"
 #include "providers/AnalyticsProviders.h"
 #include "providers/AttributionProvider.h"
 #include "providers/ConsentProvider.h"
@@ -17,6 +18,7 @@
 namespace mahjong {
 
 class Journal;
+class Worker;
 
 /// These write what they are told to "service", "agent", "social", "crashes" and "attribution" in the journal.
 std::shared_ptr<IAnalyticsService> MakeLocalAnalyticsService(std::shared_ptr<Journal> journal);
@@ -40,6 +42,12 @@ std::shared_ptr<INotificationCentre> MakeLocalNotificationCentre();
 std::shared_ptr<IVibrationLib> MakeLocalVibration();
 std::shared_ptr<IPageViewer> MakeLocalPageViewer();
 std::shared_ptr<IReviewService> MakeLocalReviewService();
+
+/// Every request is filled with a sample ad, online or not.
+std::shared_ptr<IMediationService> MakeLocalMediation(std::shared_ptr<Worker> callbackThread);
+std::shared_ptr<IHeaderBidder> MakeLocalHeaderBidder(std::shared_ptr<Worker> callbackThread);
+std::shared_ptr<IListingBidder> MakeLocalListingBidder();
+std::shared_ptr<IAdNetworkOptions> MakeLocalAdNetworkOptions();
 
 /// Calls back in the next frame, as a real service would at the earliest.
 template <class... Args, class... Values>

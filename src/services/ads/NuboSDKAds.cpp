@@ -5,6 +5,7 @@
 #include "services/NuboSDKModel.h"
 #include "services/ads/AdMediationProfile.h"
 #include "services/ads/AdService.h"
+#include "services/ads/mediation/MaxAdManager.h"
 #include "services/consent/NuboConsent.h"
 #include "services/identity/DeviceUtil.h"
 #include "services/identity/KVTConfig.h"
@@ -22,6 +23,7 @@ constexpr Seconds CONSENT_FLOW_TIMEOUT = 10s;
 constexpr Seconds ShortConsentWait = 1s;
 
 constexpr int DefaultDebugGeography = -1;
+constexpr bool AdInvokeEventOnMainThread = false;
 
 /// Greece is "EL" to the Union and "GR" to devices.
 constexpr std::string_view EeaCountryCodes[] = {"BE", "BG", "CZ", "DK", "CY", "LV", "LT", "LU", "ES", "FR", "HR",
@@ -117,8 +119,7 @@ std::shared_ptr<IAdManager> CreateAdapter(const AdMediationProfile& profile)
         return nullptr;
     if (InitConfig().AutoSetHasUserConsent && !IsEea())
         SetHasUserConsent(true);
-    (void)&OnAdsInitComplete;
-    return nullptr;
+    return std::make_shared<MaxAdManager>(Service(), profile, &OnAdsInitComplete, AdInvokeEventOnMainThread);
 }
 
 void StartAdService()
@@ -193,7 +194,7 @@ AdsInitSpec GetDefaultAdsSpec()
 
 void SetHasUserConsent(bool hasUserConsent)
 {
-    (void)hasUserConsent;
+    TryOrLogE([&] { MaxAdManager::SetHasUserConsent(hasUserConsent); });
 }
 
 double TchADRev001Value()
