@@ -6,7 +6,6 @@
 #include "game/level/RewardInfo.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace mahjong {
 
@@ -14,6 +13,15 @@ namespace {
 
 constexpr int StartingPropCount = 3;
 constexpr int HighestNameNumber = 9999;
+
+/// No play reaches it, and counting on from it can't overflow.
+constexpr int HighestCount = 1'000'000'000;
+
+/// A stored number can be anything; one that can't be reads as the nearest that can.
+int GetCount(const char* key, int fallback, int least = 0)
+{
+    return std::clamp(PlayerPrefsUtil::GetInt(key, fallback), least, HighestCount);
+}
 
 const char* RankGiftKey(int place)
 {
@@ -65,7 +73,7 @@ void PlayerDataModule::SetCurrentActivteDay(int value)
 
 int PlayerDataModule::CurrentLevel() const
 {
-    return PlayerPrefsUtil::GetInt(GameDefine::CurrentLevel, 1);
+    return GetCount(GameDefine::CurrentLevel, 1, 1);
 }
 
 void PlayerDataModule::SetCurrentLevel(int value)
@@ -115,7 +123,7 @@ void PlayerDataModule::SetCurrentStyle(int value)
 
 int PlayerDataModule::ShufflePropCount() const
 {
-    return PlayerPrefsUtil::GetInt(GameDefine::ShufflePropCount, StartingPropCount);
+    return GetCount(GameDefine::ShufflePropCount, StartingPropCount);
 }
 
 void PlayerDataModule::SetShufflePropCount(int value)
@@ -125,7 +133,7 @@ void PlayerDataModule::SetShufflePropCount(int value)
 
 int PlayerDataModule::HintPropCount() const
 {
-    return PlayerPrefsUtil::GetInt(GameDefine::HintPropCount, StartingPropCount);
+    return GetCount(GameDefine::HintPropCount, StartingPropCount);
 }
 
 void PlayerDataModule::SetHintPropCount(int value)
@@ -155,7 +163,7 @@ void PlayerDataModule::SetThemeRedPoint(bool value)
 
 int PlayerDataModule::BPlay() const
 {
-    return PlayerPrefsUtil::GetInt(GameDefine::UserDataBPlay, 0);
+    return GetCount(GameDefine::UserDataBPlay, 0);
 }
 
 void PlayerDataModule::SetBPlay(int value)
@@ -240,8 +248,8 @@ int PlayerDataModule::AddProps(PropType prop, int count)
     if (prop != PropType::Hint && prop != PropType::Shuffle)
         return 0;
     const char* key = prop == PropType::Hint ? GameDefine::HintPropCount : GameDefine::ShufflePropCount;
-    const std::int64_t sum = std::int64_t(PlayerPrefsUtil::GetInt(key, StartingPropCount)) + count;
-    const int total = int(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
+    const std::int64_t sum = std::int64_t(GetCount(key, StartingPropCount)) + count;
+    const int total = int(std::clamp<std::int64_t>(sum, 0, HighestCount));
     PlayerPrefsUtil::SetInt(key, total);
     return total;
 }

@@ -74,7 +74,21 @@ TEST_F(GameData, ThePlayerKeepsANameAndNeverOwesProps)
     PlayerDataModule& player = PlayerDataModule::Instance();
     EXPECT_EQ(player.PlayerName(), name);
     EXPECT_EQ(player.HintPropCount(), 0);
-    EXPECT_EQ(player.AddProps(PropType::Shuffle, INT_MAX), INT_MAX);
+    EXPECT_EQ(player.AddProps(PropType::Shuffle, INT_MAX), 1'000'000'000);
+}
+
+TEST_F(GameData, StoredCountsOutOfRangeReadAsTheNearestThatCanBeCountedOnFrom)
+{
+    PlayerDataModule& player = PlayerDataModule::Instance();
+    for (const auto& [stored, level, count] :
+         {std::tuple(0, 1, 0), std::tuple(INT_MIN, 1, 0), std::tuple(INT_MAX, 1'000'000'000, 1'000'000'000)}) {
+        for (const char* key : {"CurrentLevel", "HintPropCount", "UserDataBPlay"})
+            Prefs().SetInt(key, stored);
+        EXPECT_EQ(player.CurrentLevel(), level);
+        EXPECT_EQ(player.BPlay(), count);
+        EXPECT_EQ(player.HintPropCount(), count);
+        EXPECT_GT(player.AddProps(PropType::Hint, 1), 0) << "a reward must not vanish into a debt";
+    }
 }
 
 TEST_F(GameData, EachEarnedChestIsPaidOnce)
