@@ -7,7 +7,7 @@
 
 namespace mahjong {
 
-class SilentDevice final : public Device {
+class SilentDevice : public Device {
 public:
     NetworkReachability Reachability() const override { return reachability; }
     std::vector<NetworkInterface> NetworkInterfaces() const override { return interfaces; }

@@ -14,12 +14,15 @@ public:
     static constexpr const char* RenewSignIn = "/auth/api/v1/renewals/firebase";
     static constexpr const char* Devices = "/device/api/v1/devices";
 
+    static constexpr const char* LoginAnswer =
+        R"({"data": {"uid": "MJ-A1B2", "token": "first-access-token", "newUser": true, "uidInt": 77,
+                     "firebaseToken": "first-sign-in-token", "createdAtTimestamp": 1700000000000}})";
+
     FakeBackend() { AnswerWell(); }
 
     void AnswerWell()
     {
-        Answer(Login, R"({"data": {"uid": "MJ-A1B2", "token": "first-access-token", "newUser": true, "uidInt": 77,
-                                   "firebaseToken": "first-sign-in-token", "createdAtTimestamp": 1700000000000}})");
+        Answer(Login, LoginAnswer);
         Answer(RenewAccess, R"({"data": {"token": "second-access-token"}})");
         Answer(RenewSignIn, R"({"data": {"firebaseToken": "second-sign-in-token"}})");
         Answer(Devices, "{}");

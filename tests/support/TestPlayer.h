@@ -38,6 +38,8 @@ public:
     /// One step of that: taps one such button, if any can be reached.
     void TapPlainestButton();
 
+    bool IsBoardReady();
+
     /// Reaches a board and plays until its level is won, losses and retries included. A tutorial board counts as one.
     testing::AssertionResult WinLevel();
 
@@ -56,8 +58,6 @@ public:
     bool drags = false; ///< Takes pairs by dragging, except in the tutorial.
 
 private:
-    bool IsBoardReady();
-
     Driver& m_Game;
     std::vector<Pair> m_Plan; ///< The next pair last.
 };
