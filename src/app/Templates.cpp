@@ -35,6 +35,8 @@
 #include "game/startup/MessagePanel.h"
 #include "game/tasks/TaskDialog.h"
 #include "game/tasks/TaskTipDialog.h"
+#include "services/debugger/DebuggerViewRoot.h"
+#include "services/debugger/LogConsole.h"
 
 namespace mahjong {
 namespace {
@@ -100,6 +102,8 @@ void AddTemplates()
 
     // Ads, consent and the testers' tools
     Add<ConsentDialog>("Prefabs/ConsentDialog");
+    Add<DebuggerViewRoot>(std::string(DebuggerViewRoot::ResourcePath));
+    Add<LogConsole>(std::string(LogConsole::ResourcePath));
 }
 
 } // namespace mahjong

@@ -1,13 +1,16 @@
 #include "services/NuboFacade.h"
 
+#include "core/Json.h"
 #include "engine/Time.h"
 #include "engine/resources/Resources.h"
+#include "platform/Settings.h"
 #include "services/NuboSDK.h"
 #include "services/NuboSDKModel.h"
 #include "services/analytics/AnalyticRecordManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/FBService.h"
 #include "services/consent/NuboConsent.h"
+#include "services/debugger/NuboSDKDebugger.h"
 #include "services/identity/FirebaseUtil.h"
 #include "services/identity/KVTConfig.h"
 #include "services/remote/ABTestManager.h"
@@ -38,9 +41,15 @@ void Try(std::string_view name, Step step)
     }
 }
 
+/// The shipped services configuration. Unless it names a bundle id, it gets the deployment's.
 std::string LoadDefaultNuboServiceJson()
 {
-    return Resources::LoadText(fmt::format("{}.json", ServicesConfigKey)).value_or("");
+    const std::string text = Resources::LoadText(fmt::format("{}.json", ServicesConfigKey)).value_or("");
+    std::optional<Json> config = TryParseJson(text);
+    if (!config || !config->contains("app_settings") || !config->at("app_settings").is_object())
+        return text;
+    config->at("app_settings").emplace("bundle_id", AppSettings().BundleId());
+    return ToJsonText(*config);
 }
 
 void OnGetNuboUID(bool isSuccess)
@@ -176,6 +185,7 @@ void NuboFacade::InitAllNuboServices()
         LogI("#4.6 --- Start Consent Flow ---");
         Try("StartConsentFlow", NuboSDK::StartConsentFlow);
     }
+    RunGuarded(NuboSDK::AndroidApplySystemProps);
     isServiceReady = true;
     RunGuarded([] { Callbacks::SDK::OnNuboServiceReady().Raise(); });
 }

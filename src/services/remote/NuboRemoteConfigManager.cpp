@@ -1,6 +1,7 @@
 #include "services/remote/NuboRemoteConfigManager.h"
 
 #include "platform/Device.h"
+#include "providers/Masking.h"
 #include "providers/Providers.h"
 #include "services/util/Logging.h"
 #include "services/util/NuboLog.h"
@@ -85,7 +86,8 @@ void RemoteConfigManager::OnRemoteKeysChanged(const FirebaseRemoteService::Keys&
         for (const std::string& key : keys) {
             changed[key] = m_Service->GetStringValue(key);
             if (m_IsDebugMode)
-                LogInfo("{} Config[{}] changed: {} -> {}", Tag, key, GetStringValue(key, ""), changed[key]);
+                LogInfo("{} Config[{}] changed: {} -> {}", Tag, key, LoggableRemoteValue(key, GetStringValue(key, "")),
+                        LoggableRemoteValue(key, changed[key]));
         }
         m_Model.UpdateConfigValues(changed);
     } catch (const std::exception& error) {
