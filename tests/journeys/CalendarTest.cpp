@@ -18,6 +18,7 @@ protected:
     Calendar()
     {
         TestPlayer::Prepare(Store(), 11);
+        Store().SetString("AdsModel", R"({"buyNoAds":true})"); // No interstitial comes before a result.
         Store().SetString(
             "SignInData",
             R"({"m_IsUnlock":true,"m_CurDay":7,"m_RewardDayLists":[1,2,3,4,5,6,7],"m_IsAllComplete":true})");

@@ -80,6 +80,7 @@ protected:
 
 TEST_F(NineDaysTest, SignsInFinishesTasksCompetesAndSeesASeasonThrough)
 {
+    Store().SetString("AdsModel", R"({"buyNoAds":true})"); // No interstitial comes before a result.
     BootAtHome(25);
     ASSERT_NO_FATAL_FAILURE(SignIn(1));
     ASSERT_NO_FATAL_FAILURE(FinishTaskStages(2));

@@ -22,6 +22,7 @@ protected:
     void Start(int season, int level)
     {
         TestPlayer::Prepare(Store(), 16);
+        Store().SetString("AdsModel", R"({"buyNoAds":true})"); // No interstitial comes before a result.
         Store().SetString(
             "SignInData",
             R"({"m_IsUnlock":true,"m_CurDay":7,"m_RewardDayLists":[1,2,3,4,5,6,7],"m_IsAllComplete":true})");
