@@ -27,6 +27,12 @@ void HyperlinkText::Set_TextLinkFuncCB(Callback<const std::string&> callback)
     MarkLayoutDirty();
 }
 
+void HyperlinkText::SetLinkReach(Vec2 reach)
+{
+    m_LinkReach = reach;
+    SetHitPadding(reach);
+}
+
 std::string HyperlinkText::GetOutputText_Nomal(std::string_view text)
 {
     return HrefRegex().Replace(text, "$2");
@@ -70,13 +76,27 @@ Node& HyperlinkText::Rect_Parent() const
 
 void HyperlinkText::OnPointerClick(const PointerEvent& event)
 {
-    const Vec2 point = Owner().WorldToLocal(event.position);
+    if (const auto name = LinkAt(Owner().WorldToLocal(event.position)))
+        linkFunc_Cb(*name);
+}
+
+/// Of two that are equally near, the one that stands first in the text.
+std::optional<std::string> HyperlinkText::LinkAt(Vec2 point)
+{
+    std::optional<std::string> nearest;
+    float shortest = 0;
     for (const HrefInfo_& link : Links()) {
         for (const Rect& box : link.boxes) {
-            if (box.Contains(point) && point.x < box.max.x && point.y < box.max.y)
-                return linkFunc_Cb(link.name);
+            const Rect area = box.Grown(m_LinkReach);
+            const bool isInReach = area.Contains(point) && point.x < area.max.x && point.y < area.max.y;
+            const float distance = glm::distance(point, glm::clamp(point, box.min, box.max));
+            if (isInReach && (!nearest || distance < shortest)) {
+                nearest = link.name;
+                shortest = distance;
+            }
         }
     }
+    return nearest;
 }
 
 std::string HyperlinkText::DisplayedText() const

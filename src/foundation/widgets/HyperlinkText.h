@@ -4,6 +4,7 @@
 #include "engine/scene/Pointer.h"
 #include "engine/text/Text.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     /// Turns the links on for good. Do it in the frame in which the text is set: a label that is drawn with its links
     /// off drops their mark-up from its text.
     void Set_TextLinkFuncCB(Callback<const std::string&> callback);
+
+    /// A tap that is on no link goes to the nearest one that lies within this far of it, across and up or down.
+    void SetLinkReach(Vec2 reach);
 
     /// The text with each link as its bare label.
     static std::string GetOutputText_Nomal(std::string_view text);
@@ -44,10 +48,12 @@ protected:
     void BuildMesh(Mesh& mesh, const Rect& rect) override;
 
 private:
+    std::optional<std::string> LinkAt(Vec2 point);
     Routine RefrehLayout();
 
     bool bool_IsLink = false;
     Callback<const std::string&> linkFunc_Cb;
+    Vec2 m_LinkReach{0, 0};
 };
 
 } // namespace mahjong

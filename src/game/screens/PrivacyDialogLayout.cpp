@@ -10,6 +10,7 @@ void PrivacyDialog::Build()
     Skin::AddPicture(body, "logo", "logo/logo", {0, 225, 440});
     m_LabelContent = Skin::AddGroup(body, "m_LabelContent", {0, -70, 720, 290}).Add<HyperlinkText>();
     Skin::ApplyStyle(*m_LabelContent, Skin::Body.Sized(48)).SetLineSpacing(1.15f);
+    m_LabelContent->SetLinkReach({20, 70}); // A fingertip's height for each link, even with the other on the next line.
     m_BtnConfirm = Skin::AddButton(body, "m_BtnConfirm", "k_privacy_accept", Skin::Green, {0, -315, 560, 150});
 }
 

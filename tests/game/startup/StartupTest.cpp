@@ -43,6 +43,29 @@ TEST_F(Startup, TheStepsGoOutInOrderAndConsentIsTheOnlyWayOn)
     EXPECT_EQ(SentEventNames("zelv_privacy_"), "0 1");
 }
 
+TEST_F(Startup, EachConsentLinkAnswersOverAFingertipsHeight)
+{
+    for (const char* language : {"en", "zh"}) {
+        SCOPED_TRACE(language);
+        m_Device->facts.language = language;
+        Boot();
+        ASSERT_TRUE(WaitForPanel("PrivacyDialog"));
+        Game().Wait(1s);
+        Node& sentence = *Game().Find("PrivacyDialog/m_LabelContent");
+        Node& finger = sentence.AddChild();
+        for (const HrefInfo_& link : sentence.Get<HyperlinkText>()->Links()) {
+            constexpr int Step = 5;
+            m_Device->openedUrls.clear();
+            for (int rise = -100; rise <= 100; rise += Step)
+                Game().Tap(Game().PointOf(finger.SetLocalPosition(link.boxes.front().Center() + Vec2(0, rise))));
+            const auto isItsPage = [&](const std::string& url) { return url.ends_with(link.name + ".html"); };
+            EXPECT_GE(std::ranges::count_if(m_Device->openedUrls, isItsPage) * Step, 120) << link.name;
+            ASSERT_TRUE(Game().IsOpen("PrivacyDialog"));
+        }
+        Quit();
+    }
+}
+
 TEST_F(Startup, OldCountersAreFoldedIntoTheirNewKeys)
 {
     for (const auto& [key, value] : {std::pair("BPlay", 5), {"UserDataBPlay", 7}, {"BLevel", 9}, {"UserDataBLevel", 7}})
