@@ -96,6 +96,7 @@ TEST(Util, DigestsNumbersQueriesAndGrids)
     EXPECT_THAT(Util::GetUrlParameters("page?a=1&flag&b="), ElementsAre(Pair("a", "1"), Pair("b", "")));
     EXPECT_THROW(Util::GetUrlParameters("page?a=1&a=2"), std::invalid_argument);
     EXPECT_THAT(Util::FindDiagonalOrder<int>({1, 2, 3, 4, 5, 6}, 3), ElementsAre(1, 2, 4, 5, 3, 6));
+    EXPECT_EQ(Util::LevelDataComapre(std::array{0.1, 0.0, 1.0}, std::array{0.4, 0.3, 1.0}), 1);
     EXPECT_THAT(Util::Deserialize<std::vector<int>>(Util::Serialize(std::vector{1, 2})), ElementsAre(1, 2));
     EXPECT_ANY_THROW(Util::Deserialize<int>(Util::Serialize("text")));
 }

@@ -187,7 +187,9 @@ Bitmap TextureCompress(const Bitmap& source, float ratio)
 
 int LevelDataComapre(std::span<const double> a, std::span<const double> b)
 {
-    const bool isFirst = a[2] != b[2] ? b[2] > a[2] : b[0] - a[0] > b[1] - a[1];
+    // The entries are decimal numbers: 0.4 - 0.1 must not beat 0.3 by its binary rounding.
+    constexpr double Tolerance = 1e-9;
+    const bool isFirst = a[2] != b[2] ? b[2] > a[2] : b[0] - a[0] > b[1] - a[1] + Tolerance;
     return isFirst ? -1 : 1;
 }
 

@@ -13,8 +13,12 @@ namespace {
 Routine SaveAtEndOfFrame(std::filesystem::path file, float scale)
 {
     co_await EndOfFrame();
-    CaptureScreen(scale).SavePng(file);
-    Log::Info("Screenshot saved to: " + file.string());
+    try {
+        CaptureScreen(scale).SavePng(file);
+        Log::Info("Screenshot saved to: " + file.string());
+    } catch (const std::runtime_error& error) {
+        Log::Error(std::string("Screenshot not saved: ") + error.what());
+    }
 }
 
 } // namespace

@@ -1,11 +1,14 @@
+#include "core/Files.h"
 #include "engine/ui/InputField.h"
 #include "foundation/widgets/FrameAnimator.h"
 #include "foundation/widgets/InputFieldNoEmoji.h"
 #include "foundation/widgets/JellyAnimition.h"
 #include "foundation/widgets/PolygonImage.h"
+#include "foundation/widgets/ScreenshotHandler.h"
 #include "foundation/widgets/SwitchButton.h"
 #include "foundation/widgets/Timer.h"
 #include "foundation/widgets/TouchEventListener.h"
+#include "platform/Folders.h"
 #include "support/EngineTest.h"
 
 namespace mahjong {
@@ -145,6 +148,23 @@ TEST_F(SmallWidgetsTest, TheListenerIsSelectedUntilAPressElsewhere)
     Tap({5, 5});
     PressKey(Key::Left);
     EXPECT_EQ(m_Calls, 211);
+}
+
+TEST_F(SmallWidgetsTest, AScreenshotIsAnnouncedOnlyOnceItIsSaved)
+{
+    auto& handler = m_Node.Add<ScreenshotHandler>();
+    ASSERT_FALSE(ReplaceFile(AppFolders().data / "blocked", "a file where the folder should be"));
+    handler.screenshotFolder = "blocked";
+    PressKey(Key('p'));
+    RunFrames();
+    EXPECT_EQ(m_Log.Count("Screenshot not saved: "), 1);
+    EXPECT_EQ(m_Log.Count("Screenshot saved to: "), 0);
+
+    handler.screenshotFolder = "Screenshots";
+    PressKey(Key('p'));
+    RunFrames();
+    EXPECT_EQ(m_Log.Count("Screenshot saved to: "), 1);
+    EXPECT_FALSE(std::filesystem::is_empty(AppFolders().data / "Screenshots"));
 }
 
 TEST_F(SmallWidgetsTest, JellyWobblesForEverAndRestsWhenDisabled)
