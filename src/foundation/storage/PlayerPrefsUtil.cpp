@@ -12,6 +12,12 @@
 
 namespace mahjong::PlayerPrefsUtil {
 
+namespace {
+
+constexpr char s_listSeparator = '\n';
+
+} // namespace
+
 bool Exists(std::string_view key)
 {
     return Prefs().Has(key);
@@ -131,12 +137,12 @@ void SetIntList(std::string_view key, const std::vector<int>& values)
 
 std::vector<std::string> GetStringList(std::string_view key)
 {
-    return Split(GetString(key), '\n');
+    return Split(GetString(key), s_listSeparator);
 }
 
 void SetStringList(std::string_view key, const std::vector<std::string>& values)
 {
-    SetString(key, Join(values, "\n"));
+    SetString(key, Join(values, {&s_listSeparator, 1}));
 }
 
 void detail::LogIgnoredRecord(std::string_view key)

@@ -7,10 +7,19 @@
 #include <glm/vec3.hpp>
 
 #include <compare>
+#include <concepts>
 #include <string>
 #include <string_view>
 
 namespace mahjong {
+
+template <class T>
+concept IClone = requires(const T& value)
+{
+    {
+        value.Clone()
+        } -> std::same_as<T>;
+};
 
 struct IntVector2 {
     int x = 0;
@@ -93,6 +102,8 @@ struct IntVector3 {
 inline constexpr IntVector3 IntVector3::zero{0, 0, 0}, IntVector3::one{1, 1, 1}, IntVector3::right{1, 0, 0},
     IntVector3::left{-1, 0, 0}, IntVector3::up{0, 1, 0}, IntVector3::down{0, -1, 0}, IntVector3::forward{0, 0, 1},
     IntVector3::back{0, 0, -1};
+
+static_assert(IClone<IntVector2> && IClone<IntVector3>);
 
 /// Both the hash and the equality of a hash table keyed by vectors.
 template <class Vector>

@@ -24,13 +24,13 @@ void Timer::Play()
     Stop();
     Rewind();
     m_IsPlay = true;
-    StartRoutine(Count(m_Session));
+    StartRoutine(Count(m_StopCount));
 }
 
 void Timer::Stop()
 {
     m_IsPlay = false;
-    ++m_Session;
+    ++m_StopCount;
     StopAllRoutines();
 }
 
@@ -57,22 +57,22 @@ void Timer::Rewind()
     m_IsPause = false;
 }
 
-Routine Timer::Count(int session)
+Routine Timer::Count(int stopCount)
 {
     for (;;) {
         while (m_RemainTime > 0s) {
             do
                 co_await EndOfFrame();
-            while (m_IsPause && session == m_Session);
-            if (session != m_Session)
+            while (m_IsPause && stopCount == m_StopCount);
+            if (stopCount != m_StopCount)
                 co_return;
             m_RemainTime -= Time::Delta();
             m_UsedTime += Time::Delta();
             UpdateProgressAction(m_MaxTime > 0s ? float(m_RemainTime / m_MaxTime) : 0);
         }
-        if (session == m_Session)
+        if (stopCount == m_StopCount)
             OnCompleteAction();
-        if (session != m_Session)
+        if (stopCount != m_StopCount)
             co_return;
         if (m_Loop != Endless && (m_Loop <= 0 || --m_Loop == 0))
             break;

@@ -35,7 +35,7 @@ public:
 
 private:
     void Rewind();
-    Routine Count(int session);
+    Routine Count(int stopCount);
 
     Seconds m_MaxTime{0};
     Seconds m_RemainTime{0};
@@ -43,7 +43,7 @@ private:
     bool m_IsPlay = false;
     bool m_IsPause = false;
     int m_Loop = 0;
-    int m_Session = 0; ///< Changes with every stop, so that the counting can tell when a callback has taken over.
+    int m_StopCount = 0; ///< Lets the counting tell when a callback has stopped or restarted it.
     Action OnCompleteAction;
     Callback<float> UpdateProgressAction;
     bool m_NeedDestory = false;

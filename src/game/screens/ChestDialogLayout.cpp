@@ -35,6 +35,8 @@ void ChestDialog::BuildStage()
     m_ItemRoot = Skin::AddGroup(stage, "m_ItemRoot", {0, 330, 760, 300}).SetScale(0);
     for (std::size_t i = 0; i < m_Items.size(); ++i) {
         const Skin::RewardItem item = Skin::AddRewardItem(*m_ItemRoot, Format("m_Item{0}", i + 1), {}, {0, 0, 300});
+        item.icon.Owner().SetName(Format("m_ImgItemIcon{0}", i + 1));
+        item.count.Owner().SetName(Format("m_LabelItemCount{0}", i + 1));
         m_Items[i] = {item.root.SetActive(false), item.icon, item.count};
     }
     m_DoubleEffect = Skin::AddBurst(stage, "m_DoubleEffect", {0, 330, 1000}).SetActive(false);
@@ -60,7 +62,8 @@ void SignCollectDialog::Build()
     BuildStage();
     Skin::AddRibbon(*m_Scenery, "title", "k_reward_title", {0, 700});
     for (std::size_t i = 0; i < m_Items.size(); ++i)
-        m_ItemTuos[i] = Skin::AddTrail(*m_Items[i].root, "trail").SetAsFirstSibling().SetActive(false);
+        m_ItemTuos[i] =
+            Skin::AddTrail(*m_Items[i].root, Format("m_ItemTuo{0}", i + 1)).SetAsFirstSibling().SetActive(false);
 }
 
 void SignCollectDialog::BuildChestOfDay(int day)

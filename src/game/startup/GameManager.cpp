@@ -41,10 +41,20 @@ void ReportStep(int step)
     AnalyticsManager::Instance().LoadingLogEvent(step);
 }
 
-Routine ReportStepNextFrame(int step)
+Routine DelayActionToNextFrame(Action action)
 {
     co_await NextFrame();
-    ReportStep(step);
+    action();
+}
+
+void UpdateTargetFrameRate()
+{
+    Time::SetTargetFrameRate(FramesPerSecond);
+}
+
+void OnDeeplinkCallback(std::string_view link)
+{
+    Log::Info(link);
 }
 
 /// Folds the counter that earlier releases kept under `oldKey` into the one under `key`.
@@ -61,7 +71,7 @@ void MergeOldCounter(const char* oldKey, const char* key)
 
 void GameManager::OnStart()
 {
-    Time::SetTargetFrameRate(FramesPerSecond);
+    UpdateTargetFrameRate();
     InitData();
     InitSDK();
     CalculateAutoRecordLevel();
@@ -108,7 +118,7 @@ void GameManager::InitSDK()
                       .SetDebugMode(isTestMode)
                       .SetEnableDebugLogEvent(isTestMode)
                       .SetIsBuyNoAds(PlayerDataModule::Instance().IsNoAds())
-                      .SetOnAdjustDeeplinkCallback(&Log::Info)
+                      .SetOnAdjustDeeplinkCallback(&OnDeeplinkCallback)
                       .SetDefaultRemoteData(std::move(remoteDefaults))
                       .SetCustomAnalyticDelegate(std::make_shared<GameAnalyticDelegate>())
                       .Build(),
@@ -132,7 +142,7 @@ void GameManager::OnSDKInitComplete(bool success)
 void GameManager::OnFirebaseReady(bool success)
 {
     if (success)
-        StartRoutine(ReportStepNextFrame(AnalyticsReadyStep));
+        StartRoutine(DelayActionToNextFrame([] { ReportStep(AnalyticsReadyStep); }));
 }
 
 void GameManager::OnAdsInitComplete()
