@@ -60,6 +60,11 @@ TEST_F(TestersToolsTest, APropertyBringsUpTheMonitorAndFromThereEveryPageAndTheC
     }
 
     EXPECT_THAT(OpenPage("Ads"), HasSubstr("Banner Id"));
+    Game().Tap("_optContent/Show Ads Mediation Debugger");
+    Game().Wait(1s);
+    EXPECT_THAT(Game().Buttons(), testing::ElementsAre(testing::Field(&ReachableButton::name, "m_BtnAdClose")));
+    Game().Tap("MediationDebugger/m_BtnAdClose");
+    Game().Wait(1s);
     EXPECT_THAT(OpenPage("Remote"), HasSubstr("Fetch All"));
     EXPECT_THAT(OpenPage("Vibration"), HasSubstr("是"));
     Game().Tap("_optContent/Heavy");

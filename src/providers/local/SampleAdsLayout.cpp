@@ -12,7 +12,7 @@ namespace {
 
 /// Above all of the game, below the testers' overlays.
 constexpr int BannerOrder = 20000;
-constexpr int CoverOrder = BannerOrder + 1;
+constexpr int CoverOrder = 21000; // Over the testers' tools, which open the mediation service's own screens.
 
 constexpr Color Night = Color::Hex(0x0d2f24);
 constexpr Color Wood = Color::Hex(0x4a2c1a);

@@ -23,8 +23,8 @@ inline constexpr Color DimInk = Color::Hex(0xa9b4bb);
 inline constexpr Color WarningInk = Color::Hex(0xffd75e);
 inline constexpr Color ErrorInk = Color::Hex(0xff8577);
 
-/// Both lie over the game and its ads.
-enum class Layer { Debugger = 20000, Console };
+/// Both lie over the game and its banner, and under full-screen ads.
+enum class Layer { Debugger = 20100, Console };
 
 /// Makes a top-level node a canvas.
 void AddCanvas(Node& root, Layer layer);
