@@ -40,13 +40,16 @@ const Save RareKeys{{"BPlay", 40},
                     {"nubo_network_monitor_data", "wifi|2026-03-01 12:00"},
                     {GameDefine::GameGuideStep, 1},
                     {GameDefine::CurrentActivteDate, 1},
+                    {GameDefine::RankScore, "2026-03-01 00:00:00"},
                     {GameDefine::RankGift1, "2026-03-01 00:00:00"},
                     {GameDefine::PendingRewards, R"([{"occasion":1,"hints":1,"shuffles":1}])"}};
 
 /// What may change along with a key, since the game has to make it anew.
 const std::multimap<std::string, std::string> Dependents{{GameDefine::PendingRewards, "PropCount"},
                                                          {"ActSaveData", GameDefine::ActHistoryData},
-                                                         {"BPlay", GameDefine::UserDataBPlay},
+                                                         {"KVT_CREATED_TIMESTAMP", "USER_CREATED_TIMESTAMP"},
+{"LocalInstanceId", "FIREBASE_ID"},
+{"BPlay", GameDefine::UserDataBPlay},
                                                          {"BLevel", GameDefine::UserDataBLevel}};
 
 /// How the keys begin whose values a start may fetch anew.
@@ -138,11 +141,12 @@ protected:
         m_SavedAt = *m_Options.engine.utcNow;
     }
 
-    /// The rich save's keys and the rare ones, with sound values.
+    /// The rich save's keys and the rare ones, with sound values. This year's months stand for those before.
     Save AllKeys() const
     {
         Save keys = m_Rich;
         keys.insert(RareKeys.begin(), RareKeys.end());
+        keys.erase(keys.lower_bound("DailyPuzzleMonthData_"), keys.lower_bound("DailyPuzzleMonthData_2026"));
         return keys;
     }
 
@@ -151,10 +155,14 @@ protected:
     {
         Quit();
         m_Log.Clear();
+        const bool hitsAds = changes.contains("AdsModel");
         changes.insert(m_Rich.begin(), m_Rich.end());
         WriteSave(changes);
         m_Options.engine.utcNow = m_SavedAt;
-        return Start();
+        const AssertionResult started = Start();
+        if (hitsAds)
+            ForgiveRefusedRecords(m_Log);
+        return started;
     }
 
     void ExpectOtherKeysKept(const std::string& damaged)

@@ -30,7 +30,7 @@ constexpr const char* RemoteValues = R"({
         "app_settings": {"app_id": "a", "bundle_id": "b", "support_email": "c", "enable_firebase": true,
                          "enable_facebook": true, "enable_adjust": true, "enable_appsflyer": true},
         "parameters": {"token_valid_time": 600, "level_end_success_num": 50, "enable_keywords": true, "tch_020": 0.2,
-                       "tch_fb_mode": 2, "using_uuid": true, "dma_map_rule": "1,Google,3&4,7", "cdn_host": "d",
+                       "tch_fb_mode": 2, "using_uuid": true, "dma_map_rule": "1,1,3&4,1&7", "cdn_host": "d",
                        "dma_country_check": true, "ads_compliance": true, "url_schema": ["e"]},
         "adjust_settings": {"app_token": ["f", "g"], "events": ["level_end,h,i"]},
         "fb_settings": {"fb_app_id": "j", "fb_client_token": "k"},
@@ -206,6 +206,8 @@ TEST_P(FuzzSoak, RemoteConfigurationLeavesTheGamePlayable)
         Boot();
         Game().Wait(0.5s);
         Restart(); // The services start with what the last run has fetched.
+        ASSERT_TRUE(WaitForPanel("HomePanel"));
+        ForgiveRefusedRecords(m_Log);
         WinAndGoOn();
     });
 }

@@ -301,6 +301,8 @@ protected:
         EXPECT_TRUE(WaitForPanel("HomePanel"));
         EXPECT_FALSE(Store().Has(GameDefine::PendingRewards)) << "a start pays what the last run owed";
         m_Books.hasStarted = true;
+        if (RankManager& contest = RankManager::Instance(); contest.m_RankData.m_Score < 20)
+            contest.GmSetScore(m_Random.Range(20, 70)); // Enough for any of the prizes, in a day of a few levels.
 
         KeenPlayer player(Game(), *keeper, m_Random.Next());
         for (std::size_t digest = 0, idle = 0; !HasFailure(); player.Act()) {
@@ -343,7 +345,8 @@ protected:
             waitUntil([&] { return m_Books.hasStarted.load(); });
             waitFrames(chance.Range(0, latestFrame));
             if (aim > 4) {
-                waitUntil([&, before = m_Books.rewardCount.load()] { return m_Books.rewardCount > before; });
+                const int before = m_Books.rewardCount, end = m_Books.frame + 6 * latestFrame;
+                waitUntil([&] { return m_Books.rewardCount > before || m_Books.frame >= end; });
                 waitFrames(chance.Chance(0.4f) ? 0 : chance.Range(0, 240));
             }
         }

@@ -1,5 +1,7 @@
 #include "support/Mutator.h"
 
+#include <gmock/gmock.h>
+
 #include <limits>
 
 namespace mahjong {
@@ -60,6 +62,13 @@ std::vector<Pointer> MembersOf(const Json& record)
     std::vector<Pointer> members;
     CollectMembers(record, Pointer(), false, members);
     return members;
+}
+
+void ForgiveRefusedRecords(CapturedLog& log)
+{
+    const auto refusal = testing::ContainsRegex("json.exception.type_error|expected an? |parse error|nested|overflow");
+    EXPECT_THAT(log.Lines(LogType::Exception), testing::Each(refusal));
+    log.Clear();
 }
 
 std::string Mutator::MutateBytes(std::string text)

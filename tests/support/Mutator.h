@@ -3,6 +3,7 @@
 
 #include "core/Json.h"
 #include "core/Random.h"
+#include "support/CapturedLog.h"
 
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@ const std::vector<Json>& ExtremeValues();
 
 /// Where the members of a record are, at any depth. The first and the last item of a list stand for all of them.
 std::vector<Json::json_pointer> MembersOf(const Json& record);
+
+/// The service layer logs a record that it refuses as an exception. This empties the log, and fails the test for any
+/// exception that is not such a refusal.
+void ForgiveRefusedRecords(CapturedLog& log);
 
 class Mutator {
 public:
