@@ -48,8 +48,8 @@ const Save RareKeys{{"BPlay", 40},
 const std::multimap<std::string, std::string> Dependents{{GameDefine::PendingRewards, "PropCount"},
                                                          {"ActSaveData", GameDefine::ActHistoryData},
                                                          {"KVT_CREATED_TIMESTAMP", "USER_CREATED_TIMESTAMP"},
-{"LocalInstanceId", "FIREBASE_ID"},
-{"BPlay", GameDefine::UserDataBPlay},
+                                                         {"LocalInstanceId", "FIREBASE_ID"},
+                                                         {"BPlay", GameDefine::UserDataBPlay},
                                                          {"BLevel", GameDefine::UserDataBLevel}};
 
 /// How the keys begin whose values a start may fetch anew.

@@ -19,7 +19,7 @@ using IndexPairs = std::vector<std::pair<std::size_t, std::size_t>>;
 
 /// The buttons that lead on without spending or choosing anything, the most wanted first.
 /// A rewarded ad shows its one only when the reward is earned.
-constexpr std::array<std::string_view, 9> PlainButtons{"m_BtnAdContinue", "m_BtnConfirm", "m_BtnAccept",
+constexpr std::array<std::string_view, 9> PlainButtons{"m_BtnAdContinue", "m_BtnConfirm", "m_BtnAgree",
                                                        "m_BtnCollect",    "m_BtnNext",    "m_NextBtn",
                                                        "m_ContinueBtn",   "m_BtnClose",   "m_BtnLevel"};
 
