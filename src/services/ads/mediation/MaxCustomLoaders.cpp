@@ -24,7 +24,7 @@ BidRequest RequestFor(AdFormat format, std::string slotId, std::optional<AdSize>
 
 /// One bid that is out. Its answer, its error and its time-out race, and only the first counts.
 struct OpenBid {
-    std::shared_ptr<IMediationService> mediation;
+    std::weak_ptr<IMediationService> mediation; ///< The bidder keeps the bid, and may be the same object.
     std::string unitId;
     Action next;
     std::atomic<bool> isOver = false;
@@ -35,8 +35,8 @@ struct OpenBid {
         if (isOver.exchange(true))
             return;
         LogInfo("{} --- Bid for {}: {}", LogTag, unitId, outcome);
-        if (!parameter.empty())
-            RunGuarded([&] { mediation->SetLocalExtraParameter(unitId, parameter, value); });
+        if (const auto service = mediation.lock(); service && !parameter.empty())
+            RunGuarded([&] { service->SetLocalExtraParameter(unitId, parameter, value); });
         next();
     }
 };
