@@ -49,6 +49,8 @@ const std::multimap<std::string, std::string> Dependents{{GameDefine::PendingRew
                                                          {"ActSaveData", GameDefine::ActHistoryData},
                                                          {"KVT_CREATED_TIMESTAMP", "USER_CREATED_TIMESTAMP"},
                                                          {"LocalInstanceId", "FIREBASE_ID"},
+                                                         {"LocalAttributionId", "APPSFLYER_ID"},
+                                                         {GameDefine::AppFirstOpen, GameDefine::CurrentPageMode},
                                                          {"BPlay", GameDefine::UserDataBPlay},
                                                          {"BLevel", GameDefine::UserDataBLevel}};
 
