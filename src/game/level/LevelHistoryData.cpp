@@ -23,6 +23,10 @@ bool IsPossible(const LevelHistoryData& board)
     const auto isCounter = [](auto count) { return count >= 0 && count <= MaxCounter; };
     const auto counters = {board.Score,        board.PlayCount,      board.useShuffleCount, board.useHintCount,
                            board.useUndoCount, board.DragMatchCount, board.FindTargetCount, board.RankCardCount};
+    // A board is cleared from the store in the frame that wins it; this one would be won again as it lands.
+    const GameLevel& level = board.gameLevel;
+    if ((level.IsFlipTarget() || level.IsValueTarget()) && board.FindTargetCount >= level.targetCount)
+        return false;
     return board.gameLevel.IsPlayable() && board.valueList.size() == board.gameLevel.cardList.size() &&
            std::ranges::all_of(board.valueList, isFace) && std::ranges::all_of(counters, isCounter) &&
            isCounter(board.GameTime);

@@ -23,7 +23,7 @@ TEST(LevelHistoryData, AnUnreadableOrImpossibleBoardIsNone)
     const std::pair<std::string_view, std::string_view> damages[] = {
         {"7}", "7"},         {"[35,35]", "[35]"},        {"[35,35]", "[35,37]"},     {"[35,35]", "[0,35]"},
         {"[35,35]", "null"}, {"[1,0,1,1]", "[1,0,2,1]"}, {"[1,0,1,1]", "[0,0,0,1]"}, {":60", ":2147483647"},
-        {"3.0", "1e300"},
+        {"3.0", "1e300"},    {"Type\":0", "Type\":-1"},
     };
     for (const auto& [sound, damaged] : damages)
         EXPECT_FALSE(LevelHistoryData::Parse(std::string(Stored).replace(Stored.find(sound), sound.size(), damaged)))
