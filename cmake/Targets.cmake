@@ -10,14 +10,15 @@ function(mahjong_add_resources name)
   add_dependencies(resources resources_${name})
 endfunction()
 
-# The precompiled header is built once, by this target, and shared.
+# The precompiled header is built once, by this target, and shared. The JSON library stays out of it: its templates
+# would be instantiated anew in every file, and few files need them.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Precompiled.cpp CONTENT "")
 add_library(mahjong_precompiled OBJECT ${PROJECT_BINARY_DIR}/Precompiled.cpp)
 target_precompile_headers(mahjong_precompiled PRIVATE
   <algorithm> <any> <array> <atomic> <chrono> <cmath> <condition_variable> <coroutine> <deque> <filesystem>
   <fstream> <functional> <map> <memory> <mutex> <numeric> <optional> <random> <ranges> <set> <span> <sstream>
   <string> <thread> <unordered_map> <unordered_set> <variant> <vector>
-  <fmt/format.h> <glm/vec2.hpp> <glm/common.hpp> <glm/geometric.hpp> <nlohmann/json.hpp>)
+  <fmt/format.h> <glm/vec2.hpp> <glm/common.hpp> <glm/geometric.hpp> <nlohmann/json_fwd.hpp>)
 
 function(mahjong_use_precompiled target)
   target_precompile_headers(${target} REUSE_FROM mahjong_precompiled)
