@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <type_traits>
+#include <utility>
 
 namespace mahjong::PlainJson {
 namespace {

@@ -158,7 +158,9 @@ std::vector<TrophyType> ActManager::GetCollectedMedalsList() const
     std::vector<TrophyType> medals;
     const auto stored =
         ActPlayerPrefsUtil::GetValid<decltype(medals)>(Const::CollectMedalsList, [](auto&) { return true; });
-    for (const TrophyType medal : stored.value_or(medals)) {
+    if (!stored)
+        return medals;
+    for (const TrophyType medal : *stored) {
         if (medal >= TrophyType::Medals1 && medal <= TrophyType::Medals12 && !Contains(medals, medal))
             medals.push_back(medal);
     }
