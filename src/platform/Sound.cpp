@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <array>
+#include <fcntl.h>
 #include <fstream>
 #include <map>
+#include <unistd.h>
 #include <utility>
 
 namespace mahjong {
@@ -35,6 +37,32 @@ std::uint32_t ReadLittleEndian(std::istream& stream)
         number |= std::uint32_t(std::uint8_t(byte)) << std::exchange(shift, shift + 8);
     return number;
 }
+
+/// While it lives, standard error goes nowhere. Looking for a sound card that isn't there, the system's libraries print
+/// a screenful that our one line says better.
+class MutedStandardError {
+public:
+    MutedStandardError()
+    {
+        if (const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC); nowhere >= 0) {
+            m_Saved = dup(STDERR_FILENO);
+            if (m_Saved >= 0)
+                dup2(nowhere, STDERR_FILENO);
+            close(nowhere);
+        }
+    }
+
+    ~MutedStandardError()
+    {
+        if (m_Saved >= 0) {
+            dup2(m_Saved, STDERR_FILENO);
+            close(m_Saved);
+        }
+    }
+
+private:
+    int m_Saved = -1;
+};
 
 class MixerOutput final : public SoundOutput {
 public:
@@ -175,8 +203,11 @@ SoundOutput::Voice SilentSound::Play(const AudioClip& clip, float, bool)
 
 std::unique_ptr<SoundOutput> OpenSoundOutput()
 {
-    if (auto output = std::make_unique<MixerOutput>(); output->IsOpen())
-        return output;
+    {
+        const MutedStandardError quiet;
+        if (auto output = std::make_unique<MixerOutput>(); output->IsOpen())
+            return output;
+    }
     Log::Warning(fmt::format("No sound device, so the game runs silent: {}", SDL_GetError()));
     return std::make_unique<SilentSound>();
 }

@@ -29,7 +29,11 @@ protected:
     std::string TextOf(const std::string& name) { return Find(name).GetInChildren<Text>()->GetText(); }
     std::string LastToast() { return Find("m_ToastParent").Children().back()->GetInChildren<Text>()->GetText(); }
 
-    void TapPoint(int x, int y) { Tap("BtnOneGroups/" + std::to_string(*PanelLevelGenerator::GridIndexOf(x, y))); }
+    /// Whichever layer is chosen: their grids lie on top of each other.
+    void TapPoint(int x, int y)
+    {
+        Game().Tap(Game().PointOf(Find("BtnOneGroups").Child(*PanelLevelGenerator::GridIndexOf(x, y))));
+    }
 
     void Press(const std::string& button, const std::string& level)
     {

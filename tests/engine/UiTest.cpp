@@ -202,7 +202,7 @@ TEST_F(UiTest, ADropdownOpensOnScreenAndReportsThePick)
     Tap(node);
     Tap({10, 1900});
     EXPECT_EQ(CanvasNode().Find("DropdownList"), nullptr);
-    dropdown.SetValue(-1);
+    dropdown.SetValue(-5);
     EXPECT_THAT(picks, ElementsAre(2, 0));
 }
 
