@@ -47,7 +47,8 @@ void RankPanel::Tick()
 {
     RankManager& contest = RankManager::Instance();
     m_LabelTime->SetText(contest.GetTimeLeftString());
-    if (!contest.IsEnd())
+    // The start dialog leads into a level, which whatever else is open here would then cover.
+    if (!contest.IsEnd() || UIManager::Instance()->VisiblePanels().back() != this)
         return;
     contest.SettlementRank(Bind(this, &RankPanel::LeaveToPlay), false);
     Refresh();

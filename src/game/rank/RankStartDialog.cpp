@@ -37,8 +37,9 @@ void RankStartDialog::HandleBackButtonPress()
 
 void RankStartDialog::OnPlayBtn()
 {
-    m_OnCloseAction();
+    // Closed first: a screen can only leave the back-key stack from its top.
     CloseSelfUI();
+    m_OnCloseAction();
 }
 
 void RankStartDialog::OnCloseBtn()

@@ -292,7 +292,8 @@ Routine HomePanel::RefreshRankTimeUI()
     for (;;) {
         co_await Wait(1s);
         m_LabelRankTime->SetText(RankManager::Instance().GetTimeLeftString());
-        if (RankManager::Instance().IsEnd())
+        // The start dialog leads into a level, which whatever else is open here would then cover.
+        if (RankManager::Instance().IsEnd() && UIManager::Instance()->VisiblePanels().back() == this)
             SettleContest();
     }
 }

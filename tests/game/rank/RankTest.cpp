@@ -169,6 +169,21 @@ TEST_F(RankTest, TheBoardSettlesAContestThatEndsWhileItIsOpen)
     EXPECT_THAT(Game().Panels(), testing::ElementsAre("Prefabs/GamePanel"));
 }
 
+TEST_F(RankTest, AContestThatEndsBehindAnotherPanelIsSettledOnceThatHasClosed)
+{
+    BootAtHome(26);
+    ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnTrophy"));
+    Game().Skip(Day);
+    Game().Wait(3s);
+    EXPECT_FALSE(Game().IsOpen("RankStartDialog"));
+
+    Game().Back();
+    ASSERT_TRUE(TapWhenReady("RankStartDialog/m_BtnPlay"));
+    Game().Wait(3s);
+    EXPECT_THAT(Game().Panels(), testing::ElementsAre("Prefabs/GamePanel"));
+    EXPECT_THAT(m_Log.Lines(LogType::Error), testing::IsEmpty());
+}
+
 TEST_F(RankTest, TheResultDialogClimbsBeforeItLetsThePlayerGoOn)
 {
     BootAtHome(26);
