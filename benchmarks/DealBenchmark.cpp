@@ -16,7 +16,7 @@ void Deal144Tiles(benchmark::State& state)
     const DealOptions options{.trapCount = static_cast<int>(state.range(0))};
     Random random(1);
     for (auto _ : state) {
-        const std::vector<int> pool = BuildFacePool(GameMode::Main, level, random);
+        const std::vector<int> pool = ResolveLevel(GameMode::Main, level, random);
         benchmark::DoNotOptimize(DealFaces(pool, level.cardList, level.groupCount, random, options));
     }
 }

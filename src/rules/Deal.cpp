@@ -106,6 +106,14 @@ bool isNearly(const CardPosition& self, const CardPosition& other, int threshold
     return std::abs(other.x - self.x) < thresholdX && std::abs(other.y - self.y) < thresholdY;
 }
 
+Indexes GetAllShowedPosition(std::span<const CardPosition> cardList, int groupCount, const CardPosition& self)
+{
+    const Indexes exposed = GetAllShowedPosition(cardList, groupCount);
+    Indexes near = exposed;
+    std::erase_if(near, [&](std::size_t index) { return !isNearly(self, cardList[index]); });
+    return near.size() >= 2 ? near : exposed;
+}
+
 std::optional<Deal> DealFaces(std::span<const int> pool, std::span<const CardPosition> cardList, int groupCount,
                               Random& random, const DealOptions& options)
 {

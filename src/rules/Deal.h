@@ -50,4 +50,8 @@ std::size_t PairsPerPass(std::size_t poolSize);
 /// Whether two places are close enough for the deal to prefer them as twins.
 bool isNearly(const CardPosition& self, const CardPosition& other, int thresholdX = 14, int thresholdY = 12);
 
+/// The free tiles near `self`, ascending; all free tiles when fewer than two are near.
+std::vector<std::size_t> GetAllShowedPosition(std::span<const CardPosition> cardList, int groupCount,
+                                              const CardPosition& self);
+
 } // namespace mahjong

@@ -62,7 +62,7 @@ void DropSurplusPairs(std::vector<int>& pool, std::size_t cardCount, int target)
 
 } // namespace
 
-std::vector<int> BuildFacePool(GameMode mode, const GameLevel& level, Random& random)
+std::vector<int> ResolveLevel(GameMode mode, const GameLevel& level, Random& random)
 {
     const std::size_t cardCount = level.cardList.size();
     const int target = mode == GameMode::Act && level.IsValueTarget() ? level.targetType : 0;

@@ -12,6 +12,6 @@ class Random;
 
 /// One face per tile, in random order, each face an even number of times; larger layouts get more sets of four.
 /// An activity's target face comes `targetCount` times. Where that is odd, the deal adds its missing twin.
-std::vector<int> BuildFacePool(GameMode mode, const GameLevel& level, Random& random);
+std::vector<int> ResolveLevel(GameMode mode, const GameLevel& level, Random& random);
 
 } // namespace mahjong

@@ -24,7 +24,7 @@ int PairScore(int face, int combo)
     return FaceWorth(face) * (combo < ComboThreshold ? 1 : combo + ComboBonus);
 }
 
-int MaxScoreFor(int cardCount)
+int CalculateMaxScore(int cardCount)
 {
     // One unbroken combo of pairs of middling worth: two plain pairs, then multipliers 10, 11, 12, ...
     constexpr int MeanWorth = 9;

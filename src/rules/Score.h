@@ -10,6 +10,6 @@ inline constexpr int ComboThreshold = 3;
 int PairScore(int face, int combo);
 
 /// The score that the result dialog measures a win against, for a layout of that many tiles.
-int MaxScoreFor(int cardCount);
+int CalculateMaxScore(int cardCount);
 
 } // namespace mahjong

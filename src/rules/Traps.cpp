@@ -31,17 +31,22 @@ Indexes UndealtPlaces(const DealInProgress& deal)
     return places;
 }
 
+/// Those of `places` that lie over the place `lower`, on any higher layer.
+Indexes GetCoverData(std::span<const CardPosition> cards, std::size_t lower, const Indexes& places)
+{
+    Indexes coverData;
+    std::ranges::copy_if(places, std::back_inserter(coverData),
+                         [&](std::size_t upper) { return ContactOf(cards[lower], cards[upper]) == Contact::Above; });
+    return coverData;
+}
+
 std::vector<Candidate> CoveredPlaces(const DealInProgress& deal)
 {
     const Indexes places = UndealtPlaces(deal);
     std::vector<Candidate> candidates;
-    for (auto lower = places.begin(); lower != places.end(); ++lower) {
-        Indexes coverData;
-        std::copy_if(lower + 1, places.end(), std::back_inserter(coverData), [&](std::size_t upper) {
-            return ContactOf(deal.cards[*lower], deal.cards[upper]) == Contact::Above;
-        });
-        if (!coverData.empty())
-            candidates.push_back({*lower, std::move(coverData)});
+    for (const std::size_t lower : places) {
+        if (Indexes coverData = GetCoverData(deal.cards, lower, places); !coverData.empty())
+            candidates.push_back({lower, std::move(coverData)});
     }
     return candidates;
 }
@@ -123,17 +128,23 @@ std::vector<int> FacesOfFour(const std::vector<int>& valueList)
     return faces;
 }
 
-/// Whether `height` tiles with the face of tile `index` rest on one another from it upwards, layer upon layer.
-bool HasEqualStack(std::span<const CardPosition> cards, std::span<const int> faces, std::size_t index, int height)
+/// The tiles that rest directly on tile `index` and have its face.
+Indexes CheckTopLayerCoverCards(std::span<const CardPosition> cards, std::span<const int> faces, std::size_t index)
 {
-    if (height == 1)
-        return true;
+    Indexes twins;
     for (std::size_t upper = 0; upper < cards.size(); ++upper) {
         if (faces[upper] == faces[index] && cards[upper].layer == cards[index].layer + 1 &&
-            ContactOf(cards[index], cards[upper]) == Contact::Above && HasEqualStack(cards, faces, upper, height - 1))
-            return true;
+            ContactOf(cards[index], cards[upper]) == Contact::Above)
+            twins.push_back(upper);
     }
-    return false;
+    return twins;
+}
+
+bool CarriesTwoTwins(std::span<const CardPosition> cards, std::span<const int> faces, std::size_t bottom)
+{
+    return std::ranges::any_of(CheckTopLayerCoverCards(cards, faces, bottom), [&](std::size_t middle) {
+        return !CheckTopLayerCoverCards(cards, faces, middle).empty();
+    });
 }
 
 } // namespace
@@ -174,7 +185,7 @@ void RandomDeadMode(TrapPattern pattern, std::vector<int>& fourLists, DealInProg
 void BreakUpTripleStack(std::span<const CardPosition> cardList, std::span<int> faces, Random& random)
 {
     for (std::size_t bottom = 0; bottom < cardList.size(); ++bottom) {
-        if (cardList[bottom].layer != 0 || !HasEqualStack(cardList, faces, bottom, 3))
+        if (cardList[bottom].layer != 0 || !CarriesTwoTwins(cardList, faces, bottom))
             continue;
         auto other = static_cast<std::size_t>(random.Range(0, static_cast<int>(faces.size())));
         if (other == bottom && other > 0)

@@ -127,7 +127,7 @@ TEST_P(FuzzSoak, LevelFilesAreDealtOrRefused)
             return;
         for (const GameMode mode : {GameMode::Act, GameMode::Main}) {
             const DealOptions options{FixedFacesOf(level->id), TrapCount(mode, level->id), 5};
-            const std::vector<int> pool = BuildFacePool(mode, *level, m_Random);
+            const std::vector<int> pool = ResolveLevel(mode, *level, m_Random);
             if (const auto deal = DealFaces(pool, level->cardList, level->groupCount, m_Random, options)) {
                 EXPECT_EQ(deal->faces.size(), level->cardList.size());
                 if (mode == GameMode::Main)

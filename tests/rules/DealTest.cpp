@@ -32,7 +32,7 @@ TEST(Deal, UsesExactlyThePoolWithOrWithoutTraps)
     const GameLevel level = test::Pyramid(8, 7, 4);
     Random random(1);
     for (int round = 0; round < 90; ++round) {
-        const std::vector<int> pool = BuildFacePool(GameMode::Main, level, random);
+        const std::vector<int> pool = ResolveLevel(GameMode::Main, level, random);
         const int traps = round % 3;
         const auto deal = DealFaces(pool, level.cardList, level.groupCount, random, {.trapCount = traps});
         ASSERT_TRUE(deal);
@@ -53,6 +53,13 @@ TEST(Deal, StartsFromTheHighestFreeLayerAndPrefersANearTwin)
     }
 }
 
+TEST(Deal, FreePlacesNarrowToTheNearOnesOnlyWhenTheyMakeAPair)
+{
+    const CardPositions cards{{0, 0, 0}, {13, 0, 0}, {40, 0, 0}};
+    EXPECT_EQ(GetAllShowedPosition(cards, 1, cards[0]), (std::vector<std::size_t>{0, 1}));
+    EXPECT_EQ(GetAllShowedPosition(cards, 1, cards[2]), (std::vector<std::size_t>{0, 1, 2}));
+}
+
 TEST(Deal, FixedFacesGoOnTheirPointsAndMissingPointsLeaveNoTileBlank)
 {
     for (std::size_t present = 0; present <= 4; ++present) {
@@ -63,7 +70,7 @@ TEST(Deal, FixedFacesGoOnTheirPointsAndMissingPointsLeaveNoTileBlank)
             level.cardList.push_back({2 * static_cast<int>(level.cardList.size()), -4, 0});
 
         Random random(1);
-        const std::vector<int> pool = BuildFacePool(GameMode::Main, level, random);
+        const std::vector<int> pool = ResolveLevel(GameMode::Main, level, random);
         const auto deal = DealFaces(pool, level.cardList, 3, random, {.fixed = fixed});
         ASSERT_TRUE(deal) << present;
         EXPECT_EQ(test::CountFaces(deal->faces), test::CountFaces(pool));

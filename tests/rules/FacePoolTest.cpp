@@ -20,7 +20,7 @@ TEST(FacePool, SetsOfFourAndSpecialFacesFollowSizeAndLevel)
         SCOPED_TRACE(testing::Message() << "level " << id << " with " << cards);
         GameLevel level = test::Row(cards);
         level.id = id;
-        auto counts = test::CountFaces(BuildFacePool(GameMode::Main, level, random));
+        auto counts = test::CountFaces(ResolveLevel(GameMode::Main, level, random));
         EXPECT_EQ(std::ranges::count_if(counts, [](const auto& face) { return face.second == 4; }), fours);
         EXPECT_EQ(std::ssize(counts), cards / 2 - fours);
         EXPECT_EQ(counts[35], flowers);
@@ -36,7 +36,7 @@ TEST(FacePool, FitsAnyLayoutInPairsAndKeepsTheTarget)
             GameLevel level = test::Row(cards);
             level.targetType = 7;
             level.targetCount = targetCount;
-            const std::vector<int> pool = BuildFacePool(GameMode::Act, level, random);
+            const std::vector<int> pool = ResolveLevel(GameMode::Act, level, random);
             ASSERT_EQ(std::ssize(pool), cards);
             ASSERT_EQ(std::ranges::count(pool, 7), targetCount);
             for (const auto& [face, count] : test::CountFaces(pool))

@@ -15,7 +15,7 @@ TEST(Score, APairIsWorthItsFaceGroupTimesTheCombo)
 TEST(Score, TheMaximumGrowsWithTheLayout)
 {
     for (const auto& [cards, score] : {std::pair{2, 18}, {6, 18}, {7, 108}, {8, 108}, {9, 207}, {144, 27342}})
-        EXPECT_EQ(MaxScoreFor(cards), score) << cards;
+        EXPECT_EQ(CalculateMaxScore(cards), score) << cards;
 }
 
 } // namespace mahjong

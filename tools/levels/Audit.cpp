@@ -111,7 +111,7 @@ Fault AuditLayout(const GameLevel& level, GameMode mode)
 Fault AuditDeal(const GameLevel& level, GameMode mode, int deals)
 {
     Random random(level.id);
-    const std::vector<int> pool = BuildFacePool(mode, level, random);
+    const std::vector<int> pool = ResolveLevel(mode, level, random);
     int restarts = 0;
     if (std::ssize(level.cardList) < SmallLevelTiles)
         deals = std::max(deals, ThoroughDeals);

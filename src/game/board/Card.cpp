@@ -190,6 +190,13 @@ Vec2 Card::GetCenter() const
     return m_CoverMask->Owner().WorldPosition();
 }
 
+void Card::InsertMoveTween(const Sequence& sequence, Seconds delay, Vec2 position, Seconds duration, bool isShadowFade)
+{
+    sequence.Insert(delay, DOLocalMove(position, duration));
+    if (isShadowFade)
+        CoverGradient(false, false);
+}
+
 void Card::KillTween()
 {
     KillTweens(*this);

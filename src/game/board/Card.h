@@ -83,6 +83,8 @@ public:
     void SetWorldPos(Vec2 position) { Owner().SetWorldPosition(position); }
     Tween DOLocalMove(Vec2 position, Seconds duration) { return LocalMoveTo(*this, position, duration); }
     Tween DOLocalJump(Vec2 position, Seconds duration) { return DOLocalMove(position, duration).SetEase(Ease::InQuad); }
+    /// Adds a move to a sequence that carries many tiles. With `isShadowFade` the tile stops being dimmed at once.
+    void InsertMoveTween(const Sequence& sequence, Seconds delay, Vec2 position, Seconds duration, bool isShadowFade);
 
     /// Stops whatever moves the tile, a drag included, and leaves it where it is.
     void KillTween();

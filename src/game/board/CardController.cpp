@@ -29,7 +29,7 @@ void CardController::OnLoad(const GameLevel& level, GameMode gameMode, const std
     ResetLevel();
     m_CurGameLevel = level;
     m_GameMode = gameMode;
-    m_Tally.maxScore = MaxScoreFor(static_cast<int>(level.cardList.size()));
+    m_Tally.maxScore = CalculateMaxScore(static_cast<int>(level.cardList.size()));
     if (const GuideController& guide = GuideController::Instance(); guide.IsGuide()) {
         m_CurGameLevel.cardList = guide.GetGuideGroupLists();
         m_CurGameLevel.groupCount = std::max(level.groupCount, GuideController::LayerCount);
@@ -46,7 +46,7 @@ void CardController::OnRecover(const LevelHistoryData& historyData, GameMode gam
     m_CurGameLevel = historyData.gameLevel;
     m_GameMode = gameMode;
     m_Tally = {.score = historyData.Score,
-               .maxScore = MaxScoreFor(game.LevelGemCount()),
+               .maxScore = CalculateMaxScore(game.LevelGemCount()),
                .dragMatchCount = historyData.DragMatchCount,
                .useShuffleCount = historyData.useShuffleCount,
                .useHintCount = historyData.useHintCount,
@@ -126,6 +126,16 @@ void CardController::CreateLevel(const std::vector<int>& valueList)
     m_CardGroup->Create(m_CurGameLevel.cardList, valueList);
     SetScaleAndPosition(false);
     CardEnterAnim();
+}
+
+Card& CardController::CreateCard(Node& parent)
+{
+    return Instantiate<Card>(parent, "Card");
+}
+
+Node& CardController::CreateCardShadow(Node& parent)
+{
+    return Instantiate(Card::BuildShadow, parent, "CardShadow");
 }
 
 bool CardController::HasSpecialGuide() const

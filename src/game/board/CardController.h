@@ -50,6 +50,9 @@ public:
     std::optional<LevelHistoryData> OnSaveLevelHistory() const;
     void ResetLevel();
 
+    static Card& CreateCard(Node& parent);
+    static Node& CreateCardShadow(Node& parent);
+
     void RefreshCardTheme();
     void ShowCardGroup(bool show);
     /// The next picture for a flower or season tile; four in a row are all different.

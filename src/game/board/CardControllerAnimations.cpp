@@ -71,7 +71,7 @@ void CardController::CardEnterAnim()
     flight.InsertCallback(Start, [] { AudioModule::Instance().PlayAudioEffect(CardConstant::Mahjong_level_show); });
     for (const Ref<Card>& card : LiveCards()) {
         card->SetLocalPos(OutsideCorner(card->GetOriPos(), screen));
-        flight.Insert(Start + DelayPerLayer * card->Place().layer, card->DOLocalMove(card->GetOriPos(), 0.35s));
+        card->InsertMoveTween(flight, Start + DelayPerLayer * card->Place().layer, card->GetOriPos(), 0.35s, false);
     }
     flight.OnComplete(Bind(this, &CardController::OnCardsEntered));
     GuideController::Instance().m_IsSpecialCardGuide = HasSpecialGuide();
@@ -108,8 +108,7 @@ void CardController::CardExitAnim(Action callback)
         card->KillTween();
         card->RefreshState(CardState::Shuffle);
         card->SetShadowAlpha(0);
-        card->CoverGradient(false, false);
-        gathering.Insert(0s, card->DOLocalMove(gatheringPoint, 0.3s));
+        card->InsertMoveTween(gathering, 0s, gatheringPoint, 0.3s, true);
     }
     gathering.AppendInterval(0.1s).OnComplete(std::move(callback));
 }
@@ -118,7 +117,7 @@ void CardController::CardReturnAnim()
 {
     Sequence flight(m_CardGroup);
     for (const Ref<Card>& card : LiveCards())
-        flight.Insert(0s, card->DOLocalMove(card->GetOriPos(), 0.3s));
+        card->InsertMoveTween(flight, 0s, card->GetOriPos(), 0.3s, true);
     flight.SetEase(Ease::InCubic).OnComplete([this] {
         for (const Ref<Card>& card : LiveCards())
             card->SetShadowAlpha(1);

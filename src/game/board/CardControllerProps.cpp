@@ -49,6 +49,9 @@ bool CardController::UseHintProp()
             std::exchange(m_FirstSelectedCard, nullptr)->ResetPos();
         card->RefreshHintState(true);
     }
+    // The guide's shade would hide what the player has just paid for.
+    if (!m_HintCardLists.front()->IsSpecial())
+        ShowSpecialGuide(false);
     return true;
 }
 
@@ -86,6 +89,8 @@ bool CardController::UseShuffleProp()
     m_LastPairTimer.Stop();
     ShowSpecialGuide(false);
     ClearSelection();
+    for (const Ref<Card>& card : LiveCards())
+        card->TurnOver(false); // one that a hint turned up would give its new face away
     m_CrushCardList.clear();
     game.RefreshUndoState(false);
 

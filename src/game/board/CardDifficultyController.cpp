@@ -14,7 +14,7 @@ std::optional<std::vector<int>> GroupValues(const GameLevel& level, GameMode gam
         options.fixed = FixedFacesOf(level.id);
         Log::Info(Format("关卡难度为:{0}", options.trapCount));
     }
-    const std::vector<int> pool = BuildFacePool(gameMode, level, Rng());
+    const std::vector<int> pool = ResolveLevel(gameMode, level, Rng());
     auto deal = DealFaces(pool, level.cardList, level.groupCount, Rng(), options);
     return deal ? std::optional(std::move(deal->faces)) : std::nullopt;
 }

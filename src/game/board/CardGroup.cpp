@@ -3,6 +3,8 @@
 #include "engine/scene/Canvas.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/events/EventName.h"
+#include "foundation/util/IntVector.h"
+#include "game/board/CardController.h"
 #include "game/board/GuideController.h"
 #include "game/reporting/AnalyticsManager.h"
 #include "rules/Geometry.h"
@@ -45,8 +47,8 @@ CardGroup::Layer& CardGroup::LayerAt(int layer)
 
 Card& CardGroup::AddCard(const CardData& data)
 {
-    Node& shadow = Instantiate(Card::BuildShadow, GetShadowGroupRoot(data.place.layer), "CardShadow");
-    Card& card = Instantiate<Card>(GetCardGroupRoot(data.place.layer), "Card");
+    Node& shadow = CardController::CreateCardShadow(GetShadowGroupRoot(data.place.layer));
+    Card& card = CardController::CreateCard(GetCardGroupRoot(data.place.layer));
     card.Init(data, shadow);
     card.SetLocalPos(card.GetOriPos());
     m_CardList.emplace_back(card);
@@ -97,6 +99,16 @@ void CardGroup::RefreshPlaces()
     m_Places.clear();
     for (const Ref<Card>& card : m_CardList)
         m_Places.push_back(card->Place());
+}
+
+CardGroup::Cards CardGroup::GetCardList(std::span<const IntVector2> cells, int layer) const
+{
+    Cards found;
+    std::ranges::copy_if(m_CardList, std::back_inserter(found), [&](const Ref<Card>& card) {
+        const CardPosition& place = card->Place();
+        return place.layer == layer && std::ranges::count(cells, IntVector2(place.x, place.y)) > 0;
+    });
+    return found;
 }
 
 CardGroup::Cards CardGroup::GetShowedCardList() const

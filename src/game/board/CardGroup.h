@@ -12,6 +12,7 @@ namespace mahjong {
 
 class Text;
 struct EventInfo;
+struct IntVector2;
 
 enum class MatchEffect { Plain, Combo, Rank };
 
@@ -31,6 +32,8 @@ public:
 
     /// The live tiles; within a layer, later ones are drawn over earlier ones.
     const Cards& GetCardList() const { return m_CardList; }
+    /// The live tiles of one layer that stand on any of these grid cells.
+    Cards GetCardList(std::span<const IntVector2> cells, int layer) const;
     /// The free tiles.
     Cards GetShowedCardList() const;
     /// Null when no live tile is there.

@@ -47,11 +47,12 @@ void Card::OnPointerUp(const PointerEvent&)
 
 void Card::PlayClickAnimation()
 {
-    KillTween();
-    if (const float nudge = CardController::Instance()->GetClickPosOffsetDis(*this); nudge != 0)
+    if (const float nudge = CardController::Instance()->GetClickPosOffsetDis(*this); nudge != 0) {
+        KillTween();
         DOLocalMove(GetOriPos() + Vec2(nudge, 0), 0.2s);
-    else
+    } else {
         Sequence(m_Body).Append(ScaleTo(m_Body, 0.9f, 0.1s)).Append(ScaleTo(m_Body, 1, 0.1s));
+    }
 }
 
 void Card::OnBeginDrag(const PointerEvent&)

@@ -24,6 +24,14 @@ Place PropPlace(int column)
     return {Anchor::Bottom, PropSpacing * static_cast<float>(column), PropY, PropSize};
 }
 
+/// The pulsing ring is a child of the dot, so it shows and hides with it.
+Node& AddHiddenDot(Node& button, std::string name, std::string effectName)
+{
+    Node& dot = AddRedDot(button, std::move(name)).Owner();
+    dot.Child(0).SetName(std::move(effectName));
+    return dot.SetActive(false);
+}
+
 /// A caption and a number on a dark capsule.
 std::pair<Ref<Text>, Ref<Text>> AddReadOut(Node& row, const std::string& captionName, const std::string& valueName,
                                            float x)
@@ -80,9 +88,9 @@ void GameController::BuildTopBar(Node& bar)
     AddPanel(bar, "beam", "skin/top_bar").DockTop(TopBarDepth + Overhang + 10, -Overhang);
 
     m_BtnHome = AddRoundButton(bar, "m_BtnHome", "icons/home", Green, {Anchor::TopLeft, 80, Y, 120});
-    m_ImgHomeRedPoint = AddRedDot(m_BtnHome->Owner(), "m_ImgHomeRedPoint").Owner().SetActive(false);
+    m_ImgHomeRedPoint = AddHiddenDot(m_BtnHome->Owner(), "m_ImgHomeRedPoint", "m_HomeRedPointEffect");
     m_BtnTheme = AddRoundButton(bar, "m_BtnTheme", "icons/theme", Green, {Anchor::TopRight, -215, Y, 120});
-    m_ImgThemeRedPoint = AddRedDot(m_BtnTheme->Owner(), "m_ImgThemeRedPoint").Owner().SetActive(false);
+    m_ImgThemeRedPoint = AddHiddenDot(m_BtnTheme->Owner(), "m_ImgThemeRedPoint", "m_RedPointEffect");
     m_BtnSet = AddRoundButton(bar, "m_BtnSet", "icons/settings", Green, {Anchor::TopRight, -80, Y, 120});
 
     m_LevelPlaque = AddPanel(bar, "LevelPlaque", "skin/inset_dark", {Anchor::Top, 0, Y, 490, 100});

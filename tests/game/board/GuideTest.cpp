@@ -43,4 +43,11 @@ TEST_F(Guide, ANewLevelFourPointsOutItsFlowersUntilTheFirstPair)
     EXPECT_FALSE(IsShown("m_CtnFourMask"));
 }
 
+TEST_F(Guide, AHintIsNeverLeftUnderTheShade)
+{
+    StartLevel(4);
+    ASSERT_TRUE(Board().UseHintProp());
+    EXPECT_EQ(IsShown("m_CtnFourMask"), At(-5, 2, 2).isHinted());
+}
+
 } // namespace mahjong

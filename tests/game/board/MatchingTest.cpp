@@ -49,6 +49,17 @@ TEST_F(Matching, ABlockedTileOnlyComplainsUntilItsNeighbourIsGone)
     EXPECT_EQ(Board().MatchCount(), 1);
 }
 
+TEST_F(Matching, ATileThatIsFreedAndTappedWhileItShakesEndsUpInItsPlace)
+{
+    Start({{0, 0, 0}, {0, 0, 1}, {4, 0, 0}, {8, 0, 0}}, {1, 2, 2, 1});
+    Board().ClickCoverCard(At(0, 0));
+    Take(At(0, 0, 1), At(4, 0));
+    Tap(At(0, 0));
+    Settle();
+    EXPECT_TRUE(At(0, 0).isSelected());
+    EXPECT_EQ(At(0, 0).Owner().LocalPosition(), At(0, 0).GetOriPos());
+}
+
 TEST_F(Matching, ADragMatchesAFreeTwinWithinATilesWidthAndOtherwiseGoesHome)
 {
     Start({{0, 0, 0}, {6, 0, 0}, {0, -4, 0}, {4, -4, 0}, {4, -4, 1}, {8, -4, 0}}, {1, 1, 2, 2, 3, 3});

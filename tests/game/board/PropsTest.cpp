@@ -75,6 +75,17 @@ TEST_F(Props, TilesTakeNoInputDuringAShuffleAndItsOutcomeIsSavedAsItIsPaidFor)
     EXPECT_FALSE(Board().UseUndoProp());
 }
 
+TEST_F(Props, AShuffleTurnsHintedFlipTilesFaceDownAgain)
+{
+    Start({{0, 0, 0, CardType::Flip}, {4, 0, 0, CardType::Flip}, {0, 2, 0}, {4, 2, 0}}, {1, 1, 2, 2});
+    ASSERT_TRUE(Board().UseHintProp());
+    ASSERT_FALSE(At(0, 0).isTurnOver());
+    ASSERT_TRUE(Board().UseShuffleProp());
+    EXPECT_FALSE(Board().UseShuffleProp()); // so a second one is not charged while this one runs
+    Settle();
+    EXPECT_TRUE(At(0, 0).isTurnOver() && At(4, 0).isTurnOver());
+}
+
 TEST_F(Props, RevivingATowerLaysItOutInARowThatCanBeWon)
 {
     CardPositions tower;

@@ -40,7 +40,7 @@ TEST(ShippedLevels, EveryPlainDealIsClearedByTakingItsPairsInDealingOrder)
             if (text.empty())
                 continue;
             const GameLevel level = GameLevel::Parse(text).value();
-            const std::vector<int> pool = BuildFacePool(GameMode::Act, level, random);
+            const std::vector<int> pool = ResolveLevel(GameMode::Act, level, random);
             const std::optional<Deal> deal = DealFaces(pool, level.cardList, level.groupCount, random);
             ASSERT_TRUE(deal && IsClearedInDealingOrder(level, *deal)) << file.path() << ", level " << level.id;
             ++levels;
