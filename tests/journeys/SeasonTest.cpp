@@ -108,6 +108,20 @@ TEST_F(Season, LevelsOfEveryTargetLeadToAMedalOnTheWall)
     EXPECT_EQ(Store().GetInt("CurrentLevel"), 16);
 }
 
+TEST_F(Season, TheWinScreenWaitsBehindAnInterstitial)
+{
+    StartLevel(4, 3);
+    Win();
+    EXPECT_THAT(ButtonNames(), testing::Contains("m_BtnAdClose"));
+    EXPECT_THAT(ButtonNames(), testing::Not(testing::Contains("m_NextBtn")));
+
+    Game().Back();
+    Game().Wait(3s);
+    EXPECT_THAT(Game().Panels(), ElementsAre("Prefabs/GamePanel", "Prefabs/ActSuccessPanel"));
+    ASSERT_TRUE(TapWhenReady("ActSuccessPanel/m_NextBtn"));
+    EXPECT_EQ(Level().id, 4);
+}
+
 TEST_F(Season, ABoardThatWasLeftIsContinuedFromTheMapAfterARestart)
 {
     StartLevel(4, 3);
@@ -156,6 +170,24 @@ TEST_F(Season, OneThatOpensAsALevelEndsGoesOnFromItsOwnFirstLevel)
 {
     StartLevel(3, 7);
     Game().Skip(24h);
+    Win();
+    Game().Tap("ActSuccessPanel/m_NextBtn");
+    EXPECT_EQ(ActManager::Instance().GetSeason(), 4);
+    EXPECT_EQ(Level().id, 1);
+}
+
+TEST_F(Season, ALevelLostAsOneOpensAndThenRevivedIsNoLevelOfIt)
+{
+    Store().SetInt("ShufflePropCount", 5);
+    StartLevel(3, 7);
+    TestPlayer player(Game());
+    ASSERT_TRUE(player.ReachBoard());
+    Game().Skip(24h);
+    GameController::Instance()->GameOver(false);
+    ASSERT_TRUE(player.ReachBoard() && player.TakePair());
+    ASSERT_EQ(Level().id, 7);
+    EXPECT_EQ(Store().GetString("ActHistoryData"), "");
+
     Win();
     Game().Tap("ActSuccessPanel/m_NextBtn");
     EXPECT_EQ(ActManager::Instance().GetSeason(), 4);

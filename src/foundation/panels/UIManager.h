@@ -41,6 +41,8 @@ public:
     /// For the screens that stay open and are entered and left: puts one on the back-key stack, or takes it off.
     void PushTopUI(const UIBase& panel);
     void PopTopUI(const UIBase& panel);
+    /// Whether the back key would go to that panel.
+    bool IsOnTop(std::string_view path) const { return !m_UIPathStack.empty() && m_UIPathStack.back() == path; }
 
     void HandleBackButtonPress();
 
@@ -64,7 +66,6 @@ private:
     void Forget(std::string_view path);
     void OpenNextInTurn();
     Node& LayerOf(UIType type) const;
-    bool IsOnTop(std::string_view path) const { return !m_UIPathStack.empty() && m_UIPathStack.back() == path; }
 
     Ref<Node> m_UI;
     Ref<Node> m_UpUI;

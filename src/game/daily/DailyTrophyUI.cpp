@@ -27,16 +27,21 @@ void DailyTrophyUI::OnShow(const PanelParams& params)
     m_BtnBack->AddListener(Bind(this, &DailyTrophyUI::CloseSelfUI));
     m_Daily.button->AddListener(Bind(this, &DailyTrophyUI::OnDailyBtn));
     m_Journey.button->AddListener(Bind(this, &DailyTrophyUI::OnJourneyBtn));
-    if (OpenType == FromHome || OpenType == FromDaily)
-        OnDailyBtn();
-    else
-        OnJourneyBtn();
+    SwitchPage(OpenType == FromHome || OpenType == FromDaily);
 }
 
-void DailyTrophyUI::OnDailyBtn()
+void DailyTrophyUI::SwitchPage(bool isDaily)
 {
-    m_Daily.Select(true);
-    m_Journey.Select(false);
+    m_Daily.Select(isDaily);
+    m_Journey.Select(!isDaily);
+    if (isDaily)
+        ShowDaily();
+    else
+        ShowJourney();
+}
+
+void DailyTrophyUI::ShowDaily()
+{
     if (std::exchange(m_Daily.isFilled, true))
         return;
     Node& rows = m_Daily.list->Content();
@@ -45,10 +50,8 @@ void DailyTrophyUI::OnDailyBtn()
     RebuildLayout(rows);
 }
 
-void DailyTrophyUI::OnJourneyBtn()
+void DailyTrophyUI::ShowJourney()
 {
-    m_Daily.Select(false);
-    m_Journey.Select(true);
     if (std::exchange(m_Journey.isFilled, true))
         return;
     Node& rows = m_Journey.list->Content();

@@ -38,8 +38,11 @@ private:
 
     static Tab BuildTab(Node& page, const std::string& name, const char* listName, const char* caption, float x);
 
-    void OnDailyBtn();
-    void OnJourneyBtn();
+    void OnDailyBtn() { SwitchPage(true); }
+    void OnJourneyBtn() { SwitchPage(false); }
+    void SwitchPage(bool isDaily);
+    void ShowDaily();
+    void ShowJourney();
 
     Ref<ButtonTouchEffect> m_BtnBack;
     Tab m_Daily;

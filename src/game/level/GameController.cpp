@@ -80,6 +80,8 @@ void GameController::Load(GameMode gameMode, int level, bool isRetry)
 
     SetOutcome(Outcome::Open);
     m_LevelID = level;
+    if (gameMode == GameMode::Act)
+        m_Season = ActManager::Instance().GetSeason();
     m_LevelGemCount = static_cast<int>(start->level.cardList.size());
     m_GameTimer = 0s;
     m_TimeIsLock = m_IsRevive = false;

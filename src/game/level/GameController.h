@@ -98,7 +98,7 @@ public:
 
     // ---- Saved boards
 
-    /// Does nothing without a board, or after a win.
+    /// Does nothing without a board, after a win, or for a past season's level.
     void SaveLevelHistory();
     void ClearLevelHistory();
     /// How often the current main level has been started; 1 in other modes.
@@ -156,6 +156,8 @@ private:
     // Ending
     void EndGuideBoard();
     void CommonGameOver(bool isSuccess);
+    /// A lost level can be played on after its loss has opened the next season, to which it means nothing.
+    bool IsOfPastSeason() const;
     void AdvanceLevel();
     void ShowOutcome(bool isSuccess);
     void AfterInterstitial(const char* placement, Action next);
@@ -215,6 +217,7 @@ private:
     Outcome m_Outcome = Outcome::Open; ///< Open exactly while the state is not GameOver.
     int m_LevelID = -1;
     GameLevel m_Level;
+    int m_Season = 0; ///< The one that an activity level was started in.
     int m_LevelGemCount = 0;
     GameStartType m_StartType = GameStartType::None;
     Seconds m_GameTimer{0};

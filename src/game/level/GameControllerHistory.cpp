@@ -15,7 +15,7 @@ std::optional<LevelHistoryData> GameController::GetLevelHistory(GameMode gameMod
 void GameController::SaveLevelHistory()
 {
     // After a win the level number has moved on, and tiles that are left would pass for the next level's board.
-    if (m_Outcome == Outcome::Won)
+    if (m_Outcome == Outcome::Won || IsOfPastSeason())
         return;
     if (const auto board = m_Board->OnSaveLevelHistory()) {
         PlayerPrefsUtil::SetString(GetHistoryPrefs(), board->ToJson());

@@ -74,12 +74,18 @@ void GameController::CommonGameOver(bool isSuccess)
     Invoke([this, isSuccess] { ShowOutcome(isSuccess); }, OutcomeDelay);
 }
 
+bool GameController::IsOfPastSeason() const
+{
+    return m_GameMode == GameMode::Act && m_Season != ActManager::Instance().GetSeason();
+}
+
 void GameController::AdvanceLevel()
 {
     EventManager::Instance().TriggerEvent(EventName::UI_UPDATE_PLAY_RED_POINT);
     ++m_LevelID;
     if (m_GameMode == GameMode::Act) {
-        ActManager::Instance().AddProgress(1);
+        if (!IsOfPastSeason())
+            ActManager::Instance().AddProgress(1);
     } else if (m_GameMode == GameMode::Daily) {
         TaskModel::Instance().CompleteDaily();
         DailyPuzzleController::Instance().CompleteDailyDayData();

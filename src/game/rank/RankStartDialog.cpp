@@ -37,16 +37,16 @@ void RankStartDialog::HandleBackButtonPress()
 
 void RankStartDialog::OnPlayBtn()
 {
-    // Closed first: a screen can only leave the back-key stack from its top.
+    // Closed first: the action may leave the screen below, which has to be the topmost by then.
     CloseSelfUI();
     m_OnCloseAction();
 }
 
 void RankStartDialog::OnCloseBtn()
 {
+    CloseSelfUI();
     if (isGame)
         m_OnCloseAction();
-    CloseSelfUI();
 }
 
 } // namespace mahjong

@@ -283,7 +283,12 @@ void HomePanel::CheckShowActDialog()
 
 void HomePanel::SettleContest()
 {
-    RankManager::Instance().SettlementRank(Bind(this, &HomePanel::OnNextLevelBtn), false);
+    // Midnight may find another dialog open. The player goes back to that, as it would lie over the level.
+    const auto play = [this] {
+        if (UIManager::Instance()->IsOnTop(PanelPath))
+            OnNextLevelBtn();
+    };
+    RankManager::Instance().SettlementRank(Bind(this, play), false);
     RefreshUI();
 }
 
@@ -292,8 +297,7 @@ Routine HomePanel::RefreshRankTimeUI()
     for (;;) {
         co_await Wait(1s);
         m_LabelRankTime->SetText(RankManager::Instance().GetTimeLeftString());
-        // The start dialog leads into a level, which whatever else is open here would then cover.
-        if (RankManager::Instance().IsEnd() && UIManager::Instance()->VisiblePanels().back() == this)
+        if (RankManager::Instance().IsEnd())
             SettleContest();
     }
 }

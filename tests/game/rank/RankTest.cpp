@@ -169,17 +169,22 @@ TEST_F(RankTest, TheBoardSettlesAContestThatEndsWhileItIsOpen)
     EXPECT_THAT(Game().Panels(), testing::ElementsAre("Prefabs/GamePanel"));
 }
 
-TEST_F(RankTest, AContestThatEndsBehindAnotherPanelIsSettledOnceThatHasClosed)
+TEST_F(RankTest, ANewContestLeadsFromHomeIntoALevelUnlessAnotherDialogIsOpen)
 {
     BootAtHome(26);
-    ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnTrophy"));
-    Game().Skip(Day);
-    Game().Wait(3s);
-    EXPECT_FALSE(Game().IsOpen("RankStartDialog"));
+    const auto playNextContest = [this] {
+        PlacePlayer(51);
+        Game().Skip(Day);
+        ASSERT_TRUE(TapWhenReady("RankStartDialog/m_BtnPlay"));
+        Game().Wait(3s);
+    };
+    ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnTask"));
+    playNextContest();
+    EXPECT_THAT(Game().Panels(), testing::ElementsAre("Prefabs/HomePanel", "Prefabs/TaskDialog"));
 
-    Game().Back();
-    ASSERT_TRUE(TapWhenReady("RankStartDialog/m_BtnPlay"));
-    Game().Wait(3s);
+    ReachHome();
+    m_Log.Clear();
+    playNextContest();
     EXPECT_THAT(Game().Panels(), testing::ElementsAre("Prefabs/GamePanel"));
     EXPECT_THAT(m_Log.Lines(LogType::Error), testing::IsEmpty());
 }

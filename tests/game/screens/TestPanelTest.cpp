@@ -1,4 +1,7 @@
+#include "foundation/util/DebugManager.h"
 #include "foundation/widgets/FPSDisplay.h"
+#include "game/activity/ActManager.h"
+#include "game/rank/RankManager.h"
 #include "game/data/PlayerDataModule.h"
 #include "game/signin/SignInModel.h"
 #include "game/tasks/TaskModel.h"
@@ -20,7 +23,7 @@ constexpr Vec2 InColumn(float row)
 constexpr Vec2 LevelField = InFirstRow(110), Confirm = InFirstRow(270), AddProps = InFirstRow(490),
                Win = InFirstRow(700), Fps = InFirstRow(860);
 constexpr Vec2 Daily = InColumn(1), Lose = InColumn(2), Tasks = InColumn(3), SignIn = InColumn(4),
-               ClearData = InColumn(6);
+               LevelGroup = InColumn(5), ClearData = InColumn(6), ScoreField = InColumn(7), SetScore = InColumn(8);
 
 class TestPanelTest : public BoardTest {
 protected:
@@ -73,6 +76,17 @@ TEST_F(TestPanelTest, ShortcutsSetUpTheFeatures)
     EXPECT_EQ(TaskModel::Instance().GetCompleteTaskCount(), 2);
     EXPECT_EQ(SignInModel::Instance().m_SignData.m_CurDay, 7);
 
+    for (const int group : {2, 1}) {
+        Use(LevelGroup);
+        EXPECT_EQ(DebugManager::Instance().m_GroupIndex, group);
+    }
+    for (const char* typed : {"48", "x"}) {
+        Use(ScoreField);
+        Game().Type(typed);
+        Use(SetScore);
+        EXPECT_EQ(RankManager::Instance().m_RankData.m_Score, 48) << typed;
+    }
+
     Use(Win);
     EXPECT_TRUE(WaitForPanel("SuccessContent"));
 }
@@ -95,6 +109,35 @@ TEST_F(TestPanelTest, JumpsOnlyToAWholeNumberInRange)
     Open();
     Use(Lose);
     EXPECT_TRUE(WaitForPanel("FailContent"));
+}
+
+TEST_F(TestPanelTest, JumpsWithinASeasonWithItsMedalsAndNeverFromADailyPuzzle)
+{
+    StartVersion("1.0.1");
+    const auto reopenOver = [this](GameMode mode) {
+        ASSERT_TRUE(TapWhenReady("SettingDialog/m_BtnContinue"));
+        Level().Load(mode, GameController::CurrentLevel, false);
+        Game().Wait(3s);
+        Open();
+    };
+    GoTo("16");
+    Game().Wait(3s);
+    Open();
+
+    reopenOver(GameMode::Daily);
+    GoTo("5");
+    EXPECT_EQ(Level().GetGameMode(), GameMode::Daily);
+
+    reopenOver(GameMode::Act);
+    GoTo("91");
+    EXPECT_EQ(Level().LevelID(), 1);
+
+    reopenOver(GameMode::Act);
+    GoTo("51");
+    EXPECT_EQ(Level().GetGameMode(), GameMode::Act);
+    EXPECT_EQ(Level().LevelID(), 51);
+    EXPECT_EQ(ActManager::Instance().GetCurLevel(), 51);
+    EXPECT_EQ(Store().GetString("CollectMedalsList"), "[10,11]");
 }
 
 TEST_F(TestPanelTest, ClearedDataIsNotBroughtBackByTheSavesOnQuitting)
