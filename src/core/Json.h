@@ -43,7 +43,9 @@ void RequireKind(bool isRight, const char* kind);
 template <class T>
 void ReadJson(const Json& json, T& value)
 {
-    if constexpr (std::is_enum_v<T>) {
+    if constexpr (std::is_same_v<T, Json>) {
+        value = json;
+    } else if constexpr (std::is_enum_v<T>) {
         std::underlying_type_t<T> number{};
         ReadJson(json, number);
         value = T(number);

@@ -16,7 +16,6 @@ namespace mahjong {
 namespace {
 
 constexpr Vec2 HeadlessScreen{1080, 1920};
-constexpr std::uintmax_t MostLogBytes = 1 << 20;
 
 /// A longer frame is a stall, and covers only this much game time.
 constexpr Seconds LongestDelta = 0.25s;
@@ -51,11 +50,8 @@ std::shared_ptr<Device> DeviceFor(const EngineOptions& options)
 
 EngineHost::State::State(EngineHost& host, EngineOptions given)
     : host(host), options(std::move(given)), clock(VirtualStartOf(options)),
-      random(options.seed ? *options.seed : FreshSeed()), logFile(options.folders.state / "mahjong.log", MostLogBytes),
-      logSink([this](LogType type, std::string_view message) {
-          logFile.AppendLine(
-              fmt::format("{} {}: {}", clock.UtcNow().ToString("yyyy-MM-dd HH:mm:ss.fff"), ToString(type), message));
-      }),
+      random(options.seed ? *options.seed : FreshSeed()), logFile(options.folders.state / "mahjong.log"),
+      logSink([this](LogType type, std::string_view message) { logFile.Append(clock.UtcNow(), type, message); }),
       prefs(options.folders.StoreFile()), secrets(options.folders.SecretsFile()), display(DisplayFor(options)),
       device(DeviceFor(options)), sound(options.isHeadless ? std::make_unique<SilentSound>() : OpenSoundOutput()),
       resources(options.folders, !options.isHeadless)

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "core/Callback.h"
-#include "core/Files.h"
 #include "core/Log.h"
 #include "core/Random.h"
 #include "engine/Clock.h"
 #include "engine/EngineHost.h"
+#include "engine/LogFile.h"
 #include "engine/input/InputRouter.h"
 #include "engine/render/Display.h"
 #include "engine/resources/ResourceLibrary.h"
@@ -40,7 +40,7 @@ struct EngineHost::State : EnginePart<State> {
     Clock clock;
     Random random;
 
-    CappedFile logFile;
+    LogFile logFile;
     LogSink logSink;
     KeyValueStore prefs;
     SecretStore secrets;

@@ -28,6 +28,18 @@ bool HasControlCharacter(std::string_view text)
     return text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos;
 }
 
+/// `authority` must be the host and a port, and nothing else: "localhost:1@example.com" leads to example.com.
+bool IsLoopback(std::string_view authority)
+{
+    constexpr std::string_view Hosts[] = {"localhost", "127.0.0.1", "[::1]"};
+    return std::ranges::any_of(Hosts, [authority](std::string_view host) {
+        if (!authority.starts_with(host))
+            return false;
+        const std::string_view port = authority.substr(host.size());
+        return port.empty() || (port.starts_with(':') && port.find_first_not_of("0123456789", 1) == port.npos);
+    });
+}
+
 /// Why the request can't be sent, if it can't.
 std::optional<std::string> Objection(const HttpRequest& request)
 {
@@ -172,6 +184,16 @@ std::optional<std::string> HttpHeaders::Get(std::string_view name) const
 bool IsHttpAddress(std::string_view url)
 {
     return EqualsIgnoringCase(url.substr(0, 7), "http://") || EqualsIgnoringCase(url.substr(0, 8), "https://");
+}
+
+bool IsSafeAddress(std::string_view url)
+{
+    constexpr std::string_view Plain = "http://";
+    const std::string address = ToLower(url);
+    if (!address.starts_with(Plain))
+        return address.starts_with("https://");
+    const std::string_view rest = std::string_view(address).substr(Plain.size());
+    return IsLoopback(rest.substr(0, rest.find('/')));
 }
 
 std::string EscapeUrl(std::string_view text)

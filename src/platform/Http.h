@@ -56,6 +56,9 @@ struct HttpResponse {
 
 bool IsHttpAddress(std::string_view url);
 
+/// Whether nobody on the way can read or change what passes: https, or plain http that stays on this machine.
+bool IsSafeAddress(std::string_view url);
+
 /// Percent-encodes everything but ASCII letters, digits and "-._~".
 std::string EscapeUrl(std::string_view text);
 

@@ -175,8 +175,8 @@ StoreFile::StoreFile(const fs::path& path, bool isSecret)
     sqlite3* database = m_Database.get();
     Execute(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
                       "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
-    if (isSecret)
-        Execute(database, "PRAGMA secure_delete = ON");
+    // The plain store too: a secret that is moved out of it must not linger in a free page.
+    Execute(database, "PRAGMA secure_delete = ON");
     m_Put = Prepare(database, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
     m_Remove = Prepare(database, "DELETE FROM prefs WHERE key = ?1");
 }

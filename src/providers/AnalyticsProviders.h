@@ -66,6 +66,8 @@ public:
     virtual void SetAppsflyerId(std::string_view id) = 0;
     virtual void SetDeviceId(std::string_view deviceId) = 0;
     virtual void SetUid(std::string_view uid) = 0;
+    virtual bool IsDebug() = 0;
+    virtual bool EnableErrorLog() = 0;
     virtual void SetEnableErrorLog(bool isEnabled) = 0;
 
     /// `parameters` is a JSON object, or empty.

@@ -29,16 +29,28 @@ namespace Callbacks = NuboSDK::Callbacks;
 constexpr Seconds DependencyRetryDelay = 5s;
 constexpr Seconds CustomDriverDelay = 2s;
 
-/// Runs a step whose failure is worth a line of its own.
-template <class Step>
-void Try(std::string_view name, Step step)
+void LogEx(const std::exception& exception)
 {
+    Log::Exception(exception);
+}
+
+/// Runs a step. Its failure is logged and handed to `onException`, and goes no further.
+void Try(const Action& method, const Callback<const std::exception&>& onException = {}, const Action& onFinal = {})
+{
+    if (!method)
+        return;
     try {
-        step();
+        method();
     } catch (const std::exception& error) {
-        Log::Exception(error);
-        NuboSDK::LogE(fmt::format("--- ERROR on {}: {}", name, error.what()));
+        LogEx(error);
+        onException(error);
     }
+    onFinal();
+}
+
+Callback<const std::exception&> LogReasonAfter(std::string preface)
+{
+    return [preface](const std::exception& error) { NuboSDK::LogE(preface + error.what()); };
 }
 
 /// The shipped services configuration. Unless it names a bundle id, it gets the deployment's.
@@ -50,6 +62,11 @@ std::string LoadDefaultNuboServiceJson()
         return text;
     config->at("app_settings").emplace("bundle_id", AppSettings().BundleId());
     return ToJsonText(*config);
+}
+
+void PrepareCustomEventDrivers()
+{
+    Analytics::PrepareCustomDrivers();
 }
 
 void OnGetNuboUID(bool isSuccess)
@@ -81,11 +98,16 @@ void NuboFacade::StartWithConfig(NuboSDKInitConfig config, const Callback<bool>&
         AnalyticRecordManager::Instance().InitRecorder();
     }
     KVTConfig::MoveSecrets();
-    if (threadHandler->State() == UpdaterState::Prepare)
-        NuboSDK::RegisterUpdater(threadHandler);
+    InitThreadHandler();
     RunGuarded([this] { InitNetworkMonitor(); });
     InitServices();
     onComplete(true);
+}
+
+void NuboFacade::InitThreadHandler()
+{
+    if (threadHandler->State() == UpdaterState::Prepare)
+        NuboSDK::RegisterUpdater(threadHandler);
 }
 
 void NuboFacade::InitNetworkMonitor()
@@ -124,8 +146,13 @@ void NuboFacade::InitRemoteConfig()
 {
     ValueMap defaults = initConfig.DefaultRemoteData;
     defaults.SetUnlessEmpty(ServicesConfigKey, LoadDefaultNuboServiceJson());
+    InitRemoteConfigManager(std::move(defaults), NuboSDK::DebugModeEnabled());
+}
+
+void NuboFacade::InitRemoteConfigManager(ValueMap defaults, bool isDebugMode)
+{
     remoteConfigManager = std::make_unique<Nubo::RemoteConfigManager>(
-        std::move(defaults), Bind(this, &NuboFacade::OnFetchRemoteComplete), NuboSDK::DebugModeEnabled());
+        std::move(defaults), Bind(this, &NuboFacade::OnFetchRemoteComplete), isDebugMode);
 }
 
 void NuboFacade::OnFirebaseDepsCheckResult(bool isSuccess)
@@ -136,9 +163,14 @@ void NuboFacade::OnFirebaseDepsCheckResult(bool isSuccess)
         NuboSDK::Delay(DependencyRetryDelay, Bind(this, &NuboFacade::InitFirebase));
         return;
     }
-    RunGuarded([this] { remoteConfigManager->OnFirebaseReady(); });
+    RunGuarded([this] { InternalFetchAllConfigs(); });
     RunGuarded([] { Callbacks::SDK::OnFirebaseReady().Raise(true); });
     Analytics::OnFirebaseInitCompleted();
+}
+
+void NuboFacade::InternalFetchAllConfigs()
+{
+    remoteConfigManager->OnFirebaseReady();
 }
 
 void NuboFacade::OnFetchRemoteComplete(bool isSuccess)
@@ -161,10 +193,8 @@ void NuboFacade::InternalInitAnalyticFlow(const std::string& firebaseId)
     Analytics::InitNuboAnalyticService(firebaseId, NuboSDK::Version);
     LogI("#4 --- Apply remote services config ---");
     InitAllNuboServices();
-    Analytics::PrepareCustomDrivers();
-
-    LogI("#7 --- SDK is ready, report Info ---");
-    sessionInfo.boostDuration = Seconds(Time::UtcNow() - sessionInfo.startTime).count();
+    PrepareCustomEventDrivers();
+    OnBoostSessionOver();
     RunGuarded(NuboConsent::RefreshConsentData);
 
     NuboSDK::Delay(CustomDriverDelay, [] {
@@ -173,17 +203,23 @@ void NuboFacade::InternalInitAnalyticFlow(const std::string& firebaseId)
     });
 }
 
+void NuboFacade::OnBoostSessionOver()
+{
+    LogI("#7 --- SDK is ready, report Info ---");
+    sessionInfo.boostDuration = Seconds(Time::UtcNow() - sessionInfo.startTime).count();
+}
+
 void NuboFacade::InitAllNuboServices()
 {
     NuboSDK::SetSDKEventPriority();
     RunGuarded(NuboSDK::InitNotiPermission);
     if (auto config = GetRemoteServicesConfig()) {
         appServicesConfig = std::move(config);
-        Try("apply services", [this] { ApplyServices(*appServicesConfig); });
+        Try([this] { ApplyServices(*appServicesConfig); }, LogReasonAfter("--- ERROR on apply services: "));
     }
     if (!initConfig.UseCustomConsent) {
         LogI("#4.6 --- Start Consent Flow ---");
-        Try("StartConsentFlow", NuboSDK::StartConsentFlow);
+        Try(NuboSDK::StartConsentFlow, LogReasonAfter("--- ERROR on StartConsentFlow: "));
     }
     RunGuarded(NuboSDK::AndroidApplySystemProps);
     isServiceReady = true;

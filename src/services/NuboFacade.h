@@ -47,14 +47,18 @@ public:
     TextMap adjustEventMap;
 
 private:
+    void InitThreadHandler();
     void InitNetworkMonitor();
     void InitServices();
     void InitFirebase();
     void InitRemoteConfig();
+    void InitRemoteConfigManager(ValueMap defaults, bool isDebugMode);
     void OnFirebaseDepsCheckResult(bool isSuccess);
+    void InternalFetchAllConfigs();
     void OnFetchRemoteComplete(bool isSuccess);
     void OnFirebaseLoginResult(bool isSuccess, const std::optional<SignedInUser>& user);
     void InternalInitAnalyticFlow(const std::string& firebaseId);
+    void OnBoostSessionOver();
     void InitAllNuboServices();
     std::optional<NuboServicesConfig> GetRemoteServicesConfig() const;
     void ApplyServices(const NuboServicesConfig& config);

@@ -6,6 +6,7 @@
 #include "services/NuboSDKModel.h"
 #include "services/NuboSDKStart.h"
 #include "services/device/NuboRating.h"
+#include "services/device/NuboWebview.h"
 #include "services/identity/KVTConfig.h"
 #include "services/util/Logging.h"
 
@@ -20,10 +21,10 @@ const NuboAppVersion& AppVersion()
     return *version;
 }
 
-void OpenUnlessEmpty(std::string_view name, std::string_view url)
+void OpenUnlessEmpty(std::string_view url, std::string_view complaint)
 {
     if (url.empty())
-        LogE(fmt::format("{} is null", name));
+        LogE(complaint);
     else
         OpenURL(url);
 }
@@ -183,18 +184,17 @@ int GetAndroidSystemVersion()
 
 void OpenURL(std::string_view url)
 {
-    LogInfo("---- Nubo Open Url: {}", url);
-    RunGuarded([url] { Providers::Instance().pages->OpenPage(url); });
+    NuboWebview::OpenPage(url);
 }
 
 void OpenPrivacyPage()
 {
-    OpenUnlessEmpty("PrivacyUrl", PrivacyUrl());
+    OpenUnlessEmpty(PrivacyUrl(), "PrivacyUrl is null");
 }
 
 void OpenTermsPage()
 {
-    OpenUnlessEmpty("TermsUrl", TermsUrl());
+    OpenUnlessEmpty(TermsUrl(), "TermsUrl is null");
 }
 
 void ShowRating()

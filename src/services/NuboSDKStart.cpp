@@ -17,7 +17,18 @@ public:
 protected:
     void OnInit() override { Owner().SetName("NuboSDK"); }
 
-    void OnUpdate() override
+    void OnUpdate() override { UpdateAllUpdates(); }
+    void OnApplicationPause(bool paused) override { OnAppPauseHandler(paused); }
+    void OnApplicationFocus(bool focused) override { OnAppPauseHandler(!focused); }
+
+    void OnApplicationQuit() override
+    {
+        NuboSDKModel::Instance().Save(true);
+        Callbacks::App::OnAppQuit().Raise();
+    }
+
+private:
+    void UpdateAllUpdates()
     {
         // By index, since an updater may register another.
         for (std::size_t i = 0; i < updaters.size(); ++i) {
@@ -27,19 +38,11 @@ protected:
         std::erase_if(updaters, [](const auto& updater) { return updater->State() == UpdaterState::Kill; });
     }
 
-    void OnApplicationPause(bool paused) override
+    static void OnAppPauseHandler(bool paused)
     {
         if (paused)
             NuboSDKModel::Instance().Save(true);
         Callbacks::App::OnAppPaused().Raise(paused);
-    }
-
-    void OnApplicationFocus(bool focused) override { OnApplicationPause(!focused); }
-
-    void OnApplicationQuit() override
-    {
-        NuboSDKModel::Instance().Save(true);
-        Callbacks::App::OnAppQuit().Raise();
     }
 };
 

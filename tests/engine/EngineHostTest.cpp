@@ -63,6 +63,18 @@ TEST_F(EngineHostTest, WorkDoneOffTheMainThreadIsBackInTheNextFrameWhateverThrow
     m_Log.Clear();
 }
 
+TEST_F(EngineHostTest, TheLogFileHasAllUpToAWarningAtOnceAndTheRestByTheEnd)
+{
+    const auto written = [this] { return ReadFile(m_Options.folders.state / "mahjong.log").value(); };
+    Log::Info("first");
+    Log::Warning("second");
+    EXPECT_THAT(written(), testing::ContainsRegex("Info: first\n.* Warning: second\n"));
+
+    AtShutdown([] { Log::Info("after the workers"); });
+    Quit();
+    EXPECT_THAT(written(), testing::HasSubstr("Info: after the workers\n"));
+}
+
 TEST_F(EngineHostTest, ASceneWaitsForItsActivationAndReplacesWhatIsNotKept)
 {
     SceneLoader::Add("Next", [] { Note("built"); });

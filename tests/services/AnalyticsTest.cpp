@@ -25,6 +25,8 @@ struct FakeAgent : IAnalyticsAgent {
     void SetAppsflyerId(std::string_view) override {}
     void SetDeviceId(std::string_view) override {}
     void SetUid(std::string_view) override {}
+    bool IsDebug() override { return false; }
+    bool EnableErrorLog() override { return true; }
     void SetEnableErrorLog(bool) override {}
     void LogEvent(std::string_view, std::string, int) override { ++eventCount; }
     void ReportEventSuccessRate() override {}

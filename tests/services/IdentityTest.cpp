@@ -5,7 +5,6 @@
 #include "services/identity/IDHelper.h"
 #include "services/identity/KVTConfig.h"
 #include "services/identity/NuboDeviceInfoUploader.h"
-#include "services/identity/ServerConst.h"
 #include "support/FakeBackend.h"
 
 namespace mahjong {
@@ -41,10 +40,10 @@ TEST(UuidTest, ShortKeysAreSpeltOutAndLongOnesDigested)
 TEST(SecretsTest, TravelOnlyEncryptedOrOnThisMachineAndAreMasked)
 {
     for (const char* url : {"https://example.com/api", "http://127.0.0.1:8080/x", "HTTP://localhost", "http://[::1]:9"})
-        EXPECT_TRUE(ServerConst::IsSafeAddress(url)) << url;
+        EXPECT_TRUE(IsSafeAddress(url)) << url;
     for (const char* url : {"", "http://example.com", "http://127.0.0.1.example.com", "http://localhost:1@example.com",
                             "http://localhost@example.com", "ftp://localhost"})
-        EXPECT_FALSE(ServerConst::IsSafeAddress(url)) << url;
+        EXPECT_FALSE(IsSafeAddress(url)) << url;
     EXPECT_EQ(StringExtensions::ToSecretString("0123456789"), "012****789");
     EXPECT_EQ(StringExtensions::ToSecretString("012345"), "******");
 }
@@ -56,7 +55,10 @@ TEST_F(IdentityTest, SecretsThatEarlierVersionsStoredPlainlyAreMoved)
     Prefs().SetString("FIREBASE_AUTH_TOKEN", "old-sign-in");
     Prefs().SetString("KVT_PUSH_TOKEN", "old-push");
     Prefs().SetString("KVT_CREATED_TIMESTAMP", "17");
+    Restart();
     Start(0s);
+    Quit();
+    EXPECT_THAT(ReadFile(m_Options.folders.StoreFile()).value(), testing::Not(testing::HasSubstr("old-")));
     Restart();
 
     for (const char* key :
@@ -67,6 +69,23 @@ TEST_F(IdentityTest, SecretsThatEarlierVersionsStoredPlainlyAreMoved)
     EXPECT_EQ(NuboSDK::AuthToken(), "old-sign-in");
     EXPECT_EQ(NuboSDK::PushToken(), "old-push");
     EXPECT_EQ(KVTConfig::USER_CREATED_TIMESTAMP(), "17");
+}
+
+TEST_F(IdentityTest, APlainSecretStaysWhileTheSecretStoreCannotBeWritten)
+{
+    Prefs().SetString("SavedDeviceId", "old-device-id");
+    Quit();
+    const std::filesystem::path obstacle = m_Options.folders.SecretsFile();
+    std::filesystem::remove(obstacle);
+    std::filesystem::create_directory(obstacle);
+    Restart();
+    EXPECT_EQ(NuboSDK::DeviceId(), "old-device-id");
+
+    Quit();
+    std::filesystem::remove(obstacle);
+    Restart();
+    EXPECT_EQ(NuboSDK::DeviceId(), "old-device-id");
+    EXPECT_FALSE(Prefs().Has("SavedDeviceId"));
 }
 
 TEST_F(IdentityTest, ARenewalWithoutATokenIsAFailedAttempt)

@@ -70,6 +70,17 @@ TEST_F(RemoteConfigTest, AFailingServerIsTriedElevenTimesBeforeTheGameIsTold)
     EXPECT_EQ(NuboSDK::GetRemoteInt("gap"), 5);
 }
 
+TEST_F(RemoteConfigTest, AnAddressThatOthersCouldAnswerForIsNotAsked)
+{
+    // The user name makes it an address that is not plainly this machine's, while a request would still stay here.
+    LoopbackServer server;
+    server.On("/config", HttpResponse{.status = 200, .body = R"({"gap": 5})"});
+    RestartWithSettings(ToJsonText({{"remote_config", ReplaceAll(server.Url("/config"), "://", "://name@")}}));
+    Start(15s);
+    EXPECT_EQ(NuboSDK::GetRemoteInt("gap"), 0);
+    EXPECT_EQ(m_Log.Count("remote_config is not used"), 1);
+}
+
 TEST_F(RemoteConfigTest, TestGroupsWaitForAnAgentThatStartsLate)
 {
     RestartWithRemoteFile({{"offer", {{"price", 1}, {"nubo_ab_a_name_that_is_far_too_long", "B"}}}});

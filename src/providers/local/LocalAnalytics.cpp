@@ -75,6 +75,7 @@ public:
 
     void Init(const Options& options) override
     {
+        m_IsDebug = options.isDebug;
         Record("start", {{"app_id", options.appId}, {"device", options.deviceInfo}, {"sdk", options.nuboSDKVersion}});
     }
 
@@ -93,8 +94,11 @@ public:
         Record("event", {{"name", eventName}, {"priority", priority}}, std::move(parameters));
     }
 
+    bool IsDebug() override { return m_IsDebug; }
+    bool EnableErrorLog() override { return m_IsErrorLogEnabled; }
+    void SetEnableErrorLog(bool isEnabled) override { m_IsErrorLogEnabled = isEnabled; }
+
     // The file is where its events end, so all of them count as uploaded and there are no errors to tell of.
-    void SetEnableErrorLog(bool) override {}
     void InitCallback(NativeReceiver) override {}
     void ReportEventSuccessRate() override { Record("success_rate", {}, GetAuditSnapshot()); }
     int GetEventCountTotal() override { return m_EventCount; }
@@ -108,6 +112,8 @@ public:
 
 private:
     std::atomic<int> m_EventCount = 0;
+    std::atomic<bool> m_IsDebug = false;
+    std::atomic<bool> m_IsErrorLogEnabled = false;
 };
 
 class LocalSocialService final : public ISocialService, public Recorder {

@@ -28,7 +28,7 @@ std::shared_ptr<ICrashReporter> MakeLocalCrashReporter(std::shared_ptr<Journal> 
 std::shared_ptr<IAttributionService> MakeLocalAttributionService(std::shared_ptr<Journal> journal);
 
 /// `source` is a web address or a file that holds a JSON object; a file is watched for changes. An empty one has no
-/// values.
+/// values, and neither has an unsafe address: these values choose the pages that the game opens.
 std::shared_ptr<IRemoteConfigService> MakeLocalRemoteConfig(std::string source);
 
 /// Asks once, in the regions whose law wants it. `question` must outlive the agent, and may be set later.

@@ -1,5 +1,6 @@
 #include "core/Files.h"
 #include "core/Json.h"
+#include "core/Log.h"
 #include "engine/Time.h"
 #include "engine/Worker.h"
 #include "engine/resources/WebRequest.h"
@@ -140,6 +141,10 @@ private:
 
 std::shared_ptr<IRemoteConfigService> MakeLocalRemoteConfig(std::string source)
 {
+    if (IsHttpAddress(source) && !IsSafeAddress(source)) {
+        Log::Error("remote_config is not used: it must be https, or http to this machine");
+        source.clear();
+    }
     return std::make_shared<LocalRemoteConfig>(std::move(source));
 }
 

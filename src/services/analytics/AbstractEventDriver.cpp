@@ -22,19 +22,19 @@ void AbstractEventDriver::TriggerFlush()
 
 void AbstractEventDriver::AddEvent(const TrackingEventPtr& event)
 {
-    if (!HoldBack([&](Backlog& backlog) { backlog.events.push_back(event); }))
+    if (!HoldBack([&](NuboEventBuffer& backlog) { backlog.events.push_back(event); }))
         FlushTrackingEvent(*event);
 }
 
 void AbstractEventDriver::AddProperty(std::string_view key, std::string_view value)
 {
-    if (!HoldBack([&](Backlog& backlog) { backlog.properties.Set(key, value); }))
+    if (!HoldBack([&](NuboEventBuffer& backlog) { backlog.properties.Set(key, value); }))
         SetUserProperty(key, value);
 }
 
 void AbstractEventDriver::SetIdentity(std::string_view key, std::string_view id, IdentitySetter report)
 {
-    if (!HoldBack([&](Backlog& backlog) { backlog.identities.push_back({key, std::string(id), report}); }))
+    if (!HoldBack([&](NuboEventBuffer& backlog) { backlog.identities.push_back({key, std::string(id), report}); }))
         (this->*report)(id);
 }
 
@@ -42,7 +42,7 @@ void AbstractEventDriver::FlushAll()
 {
     std::unique_lock lock(m_Mutex);
     while (!m_Backlog->IsEmpty()) {
-        const Backlog taken = std::exchange(*m_Backlog, {});
+        const NuboEventBuffer taken = std::exchange(*m_Backlog, {});
         lock.unlock();
         Send(taken);
         lock.lock();
@@ -50,7 +50,7 @@ void AbstractEventDriver::FlushAll()
     m_Backlog.reset();
 }
 
-void AbstractEventDriver::Send(const Backlog& backlog)
+void AbstractEventDriver::Send(const NuboEventBuffer& backlog)
 {
     for (const auto& identity : backlog.identities) {
         LogInfo("{} --- FlushAll::predefined Properties: {}:{}", Analytics::LogTag, identity.key,

@@ -75,7 +75,8 @@ private:
         IdentitySetter reportAction;
     };
 
-    struct Backlog {
+    /// All that waits. It is under one lock, so that nothing slips in between the flush and what follows it.
+    struct NuboEventBuffer {
         std::vector<MidWarePropertyDelayedAction> identities;
         ValueMap properties;
         std::vector<TrackingEventPtr> events;
@@ -85,7 +86,7 @@ private:
 
     void SetIdentity(std::string_view key, std::string_view id, IdentitySetter report);
     void FlushAll();
-    void Send(const Backlog& backlog);
+    void Send(const NuboEventBuffer& backlog);
 
     /// Lets `keep` add to the backlog, unless that has been sent already.
     template <class Keep>
@@ -95,7 +96,7 @@ private:
     std::mutex m_Mutex;
 
     /// Gone once it has been emptied. What arrives during the flush still joins it, and so keeps its turn.
-    std::optional<Backlog> m_Backlog{std::in_place};
+    std::optional<NuboEventBuffer> m_Backlog{std::in_place};
 };
 
 } // namespace mahjong

@@ -7,6 +7,7 @@
 #include "services/analytics/CustomEventDriverManager.h"
 #include "services/analytics/EventDrivers.h"
 #include "services/analytics/FBService.h"
+#include "services/analytics/MidWarePropertiesManager.h"
 #include "services/analytics/NuboAnalytics.h"
 #include "services/identity/BackendRecords.h"
 #include "services/identity/DeviceUtil.h"
@@ -31,6 +32,7 @@ struct Sinks {
     FBEventDriver social;
     FirebaseEventDriver service;
     NuboEventDriver own;
+    MidWarePropertiesManager properties{own, service, custom};
 };
 
 struct Pipeline : Singleton<Pipeline> {
@@ -51,12 +53,9 @@ Sinks* CurrentSinks()
 bool SendProperty(std::string_view key, std::string_view value)
 {
     Sinks* sinks = CurrentSinks();
-    if (!sinks)
-        return false;
-    Guarded([&] { sinks->own.AddProperty(key, value); });
-    Guarded([&] { sinks->service.AddProperty(key, value); });
-    sinks->custom.AddProperty(key, value);
-    return true;
+    if (sinks)
+        sinks->properties.ReportProperty(key, value);
+    return sinks != nullptr;
 }
 
 void SendPropertyUnlessEmpty(std::string_view key, std::string_view value)
@@ -65,21 +64,14 @@ void SendPropertyUnlessEmpty(std::string_view key, std::string_view value)
         SendProperty(key, value);
 }
 
-enum class OwnProperty { No, Yes };
+using OwnProperty = MidWarePropertiesManager::OwnProperty;
 
-/// An id goes to the setter for it, and as a property too. An empty one goes nowhere.
+/// An empty id goes nowhere.
 void SendIdentity(std::string_view key, std::string_view id, AbstractEventDriver::IdentitySetter set,
                   OwnProperty ownProperty = OwnProperty::Yes)
 {
-    Sinks* sinks = CurrentSinks();
-    if (!sinks || id.empty())
-        return;
-    Guarded([&] { (sinks->own.*set)(id); });
-    if (ownProperty == OwnProperty::Yes)
-        Guarded([&] { sinks->own.AddProperty(key, id); });
-    Guarded([&] { sinks->service.AddProperty(key, id); });
-    sinks->custom.SetIdentity(set, id);
-    sinks->custom.AddProperty(key, id);
+    if (Sinks* sinks = CurrentSinks(); sinks && !id.empty())
+        sinks->properties.ReportIdentity(key, id, set, ownProperty);
 }
 
 std::string_view OrNotSet(std::string_view id)
@@ -153,8 +145,8 @@ void InitNuboAnalyticService(std::string_view firebaseId, std::string_view nuboS
         const std::string deviceInfo = DeviceInfoData::Current().ToString();
         LogInfo("{} --- InitNuboAnalyticService: IsDebug:{}  firebaseId:{}", LogTag, FlagText(PlatformUtil::IsDebug),
                 firebaseId);
-        NuboAnalytics::Instance().Start(KVTConfig::KVT_X_APP_ID(), deviceInfo, firebaseId, nuboSDKVersion,
-                                        &OnNuboAnalyticsInitComplete, PlatformUtil::IsDebug);
+        NuboAnalytics::Instance().Init(KVTConfig::KVT_X_APP_ID(), deviceInfo, firebaseId, nuboSDKVersion,
+                                       &OnNuboAnalyticsInitComplete, PlatformUtil::IsDebug);
     });
 }
 
@@ -258,12 +250,8 @@ void SetUserProperty(std::string_view key, std::string_view value)
 
 void SetUid(std::string_view uid)
 {
-    Sinks* sinks = CurrentSinks();
-    if (!sinks || uid.empty())
-        return;
-    Guarded([&] { sinks->own.SetUid(uid); });
-    Guarded([&] { sinks->service.SetUid(uid); });
-    sinks->custom.SetIdentity(&AbstractEventDriver::SetUid, uid);
+    if (Sinks* sinks = CurrentSinks(); sinks && !uid.empty())
+        sinks->properties.ReportUid(uid);
 }
 
 void SetDeviceId(std::string_view id)

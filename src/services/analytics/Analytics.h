@@ -18,6 +18,10 @@ namespace mahjong::Analytics {
 
 inline constexpr EventSetting EventSettingAll = EventSetting::GetFullSetting();
 
+/// Set in test mode. Events are sent whatever it says.
+bool EnableDebugAnalytics();
+void SetEnableDebugAnalytics(bool isEnabled);
+
 // Starting. Each sink keeps what it is given until its back end is ready.
 
 /// Only the first call counts. Events and properties that come before it are dropped.

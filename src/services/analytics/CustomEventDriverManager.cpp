@@ -96,7 +96,7 @@ std::string CustomEventDriverManager::FirebaseId() const
 
 std::string CustomEventDriverManager::FbAppId() const
 {
-    return NuboSettings::Instance().KVTSetting.fbAppId;
+    return NuboSettings::Instance().KVTSetting.FacebookAppId();
 }
 
 DateTime CustomEventDriverManager::FirstOpenDate() const

@@ -40,7 +40,7 @@ ValueMap ToServiceParameters(const ValueMap& data)
 void NuboEventDriver::FlushTrackingEvent(const ITrackingEvent& event)
 {
     NuboAnalytics::Instance().LogEvent(event.EventName(), event.Data(), event.Priority());
-    Analytics::Trace("[Nubo] --- LogEvent: {}", event.EventName());
+    LogInfo("[Nubo] --- LogEvent: {}", event.EventName());
     Record(event, AnalyticSender::Nubo);
 }
 
@@ -94,7 +94,7 @@ void NuboEventDriver::ReportIDFA(std::string_view id)
 
 void FirebaseEventDriver::FlushTrackingEvent(const ITrackingEvent& event)
 {
-    Analytics::Trace("[Firebase] --- driver logEvent: {}", event.EventName());
+    LogInfo("[Firebase] --- driver logEvent: {}", event.EventName());
     Providers::Instance().analytics->LogEvent(event.EventName(), ToServiceParameters(event.Data()));
     Record(event, AnalyticSender::Firebase);
 }
@@ -116,12 +116,12 @@ void FBEventDriver::FlushTrackingEvent(const ITrackingEvent& event)
 {
     const std::string& name = event.EventName();
     FBService& service = FBService::Instance();
-    Analytics::Trace("[FB] --- Track FB Event: {}", name);
+    LogInfo("[FB] --- Track FB Event: {}", name);
 
     if (const auto* spend = dynamic_cast<const IFBSpentCreditsEvent*>(&event)) {
         service.LogSpendCredits(spend->Value(), spend->ContentID(), spend->ContentType());
-        Analytics::Trace("[FB] --- SpendCredits Event: {} Value: {} ContentID: {} ContentType: {}", name,
-                         spend->Value(), spend->ContentID(), spend->ContentType());
+        LogInfo("[FB] --- SpendCredits Event: {} Value: {} ContentID: {} ContentType: {}", name, spend->Value(),
+                spend->ContentID(), spend->ContentType());
         ValueMap data = event.Data();
         data.Set("ContentID", spend->ContentID()).Set("ContentType", spend->ContentType());
         AnalyticRecordManager::Instance().PushEvent("FBSpentCredits", data, int(event.Priority()),
@@ -130,11 +130,10 @@ void FBEventDriver::FlushTrackingEvent(const ITrackingEvent& event)
     }
     if (const auto* purchase = dynamic_cast<const IFBPurchaseEvent*>(&event)) {
         service.LogPurchase(purchase->Value(), purchase->Currency(), event.Data());
-        Analytics::Trace("[FB] --- Purchase Event: {} Value: {} Currency: {}", name, purchase->Value(),
-                         purchase->Currency());
+        LogInfo("[FB] --- Purchase Event: {} Value: {} Currency: {}", name, purchase->Value(), purchase->Currency());
     } else {
         service.LogEvent(name, std::nullopt, event.Data());
-        Analytics::Trace("[FB] --- Normal Event: {}", name);
+        LogInfo("[FB] --- Normal Event: {}", name);
     }
     Record(event, AnalyticSender::Facebook);
 }

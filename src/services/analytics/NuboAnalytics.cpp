@@ -18,8 +18,8 @@ bool CallAgent(Call call)
 
 } // namespace
 
-void NuboAnalytics::Start(std::string_view appId, std::string_view deviceInfo, std::string_view firebaseId,
-                          std::string_view nuboSDKVersion, Action onInitComplete, bool isDebug)
+void NuboAnalytics::Init(std::string_view appId, std::string_view deviceInfo, std::string_view firebaseId,
+                         std::string_view nuboSDKVersion, Action onInitComplete, bool isDebug)
 {
     LogInfo("[GA] --- Nubo Analytics [{}] initialing...", Version);
     if (!Providers::Instance().analyticsAgent)
@@ -60,8 +60,7 @@ void NuboAnalytics::WhenReady(Action action)
 void NuboAnalytics::LogEvent(std::string_view name, const ValueMap& data, EventPriority priority)
 {
     std::string parameters = data.empty() ? "" : data.ToJsonText();
-    Analytics::Trace("[GA] --- LogEvent NuboAnalytics:{} | raw: {} | priority: {}", name, parameters,
-                     ToString(priority));
+    LogInfo("[GA] --- LogEvent NuboAnalytics:{} | raw: {} | priority: {}", name, parameters, ToString(priority));
     CallAgent([&](IAnalyticsAgent& agent) { agent.LogEvent(name, std::move(parameters), int(priority)); });
 }
 

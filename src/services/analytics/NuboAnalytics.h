@@ -43,8 +43,8 @@ public:
     static constexpr int EventPriorityDefault = int(EventPriority::Default);
 
     /// When the agent fails to start, this never becomes ready and `onInitComplete` is not called.
-    void Start(std::string_view appId, std::string_view deviceInfo, std::string_view firebaseId,
-               std::string_view nuboSDKVersion, Action onInitComplete, bool isDebug);
+    void Init(std::string_view appId, std::string_view deviceInfo, std::string_view firebaseId,
+              std::string_view nuboSDKVersion, Action onInitComplete, bool isDebug);
 
     bool IsReady() const { return m_IsReady; }
     const std::string& ExperimentGroupId() const { return m_ExperimentGroupId; }

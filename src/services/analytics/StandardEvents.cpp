@@ -5,8 +5,8 @@
 namespace mahjong {
 namespace {
 
-constexpr EventSetting FirebaseOnly{.EnableFirebaseAnalytics = true, .EnableNuboAnalytics = false};
-constexpr EventSetting FacebookOnly{.EnableFacebookAnalytics = true, .EnableNuboAnalytics = false};
+constexpr EventSetting ServiceOnly{.EnableFirebaseAnalytics = true, .EnableNuboAnalytics = false};
+constexpr EventSetting SocialOnly{.EnableFacebookAnalytics = true, .EnableNuboAnalytics = false};
 constexpr EventSetting CurrencySinks{.EnableFirebaseAnalytics = true, .EnableFacebookAnalytics = true};
 
 ValueMap CurrencyData(const CurrencyChange& change, const ValueMap& extra)
@@ -25,7 +25,7 @@ ValueMap CurrencyData(const CurrencyChange& change, const ValueMap& extra)
 
 ScreenViewEvent::ScreenViewEvent(std::string_view screenName, std::string_view className)
     : TrackingEvent("screen_view", ValueMap{{"screen_name", screenName}}.SetUnlessEmpty("screen_class", className),
-                    FirebaseOnly)
+                    ServiceOnly)
 {
 }
 
@@ -56,7 +56,7 @@ FBPurchaseEvent::FBPurchaseEvent(double revenue, std::string_view currency, std:
                                  std::string_view platform)
     : TrackingEvent("Purchase",
                     {{"ad_platform", platform}, {"value", revenue}, {"currency", currency}, {"content_id", contentId}},
-                    FacebookOnly),
+                    SocialOnly),
       m_Revenue(revenue), m_Currency(currency)
 {
 }

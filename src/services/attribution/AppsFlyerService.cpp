@@ -21,6 +21,11 @@ constexpr int ShortestStartDelay = 2;
 constexpr int ShortestIdDelay = 3;
 constexpr int LongestDelay = 600;
 
+struct Conversion : Singleton<Conversion> {
+    std::optional<AppsflyerConversionData> current;
+    Multicast<const AppsflyerConversionData&> onProcessed;
+};
+
 IAttributionService& Sdk()
 {
     return *Providers::Instance().attribution;
@@ -46,7 +51,12 @@ AppsFlyerService::AppsFlyerService(AppsFlyerConfig config, INuboSDKApiProxy& nub
 
 const std::optional<AppsflyerConversionData>& AppsFlyerService::ConversionData()
 {
-    return NuboAppsflyerManagerV1::Instance().conversionData;
+    return Conversion::Instance().current;
+}
+
+Multicast<const AppsflyerConversionData&>& AppsFlyerService::OnConversionData()
+{
+    return Conversion::Instance().onProcessed;
 }
 
 void AppsFlyerService::Prepare()
@@ -62,6 +72,8 @@ void AppsFlyerService::Prepare()
         Sdk().SetCustomerUserId(m_NuboSDK.DeviceId());
         Sdk().SetDebug(m_Config.DebugMode);
     });
+    OnConversionData().Add(
+        Bind(&NuboAppsflyerManagerV1::Instance(), &NuboAppsflyerManagerV1::InvokeOnGetConversionData));
 }
 
 void AppsFlyerService::InitializeAsync(Action onStarted)
@@ -132,11 +144,24 @@ void AppsFlyerService::SafeDispatch(Action action)
 
 void AppsFlyerService::ReportEvent(const std::string& eventName, const ValueMap& parameters) const
 {
-    const auto rule = m_Config.ExplicitEvents.find(eventName);
-    if (rule == m_Config.ExplicitEvents.end())
+    if (!IsValidEvent(eventName))
         return;
-    const auto& convert = rule->second.Convertor;
-    Sdk().SendEvent(eventName, DictionaryUtil::ToStringDictionary(convert ? convert(parameters) : parameters));
+    ValueMap converted = parameters;
+    if (const auto& convert = GetEventParamsConvertor(eventName))
+        TryOrLog(LogType::Warning, "[Appsflyer] : GetEventParamsConvertor failed ",
+                 [&] { converted = convert(parameters); });
+    Sdk().SendEvent(eventName, DictionaryUtil::ToStringDictionary(converted));
+}
+
+bool AppsFlyerService::IsValidEvent(const std::string& eventName) const
+{
+    return m_Config.ExplicitEvents.contains(eventName);
+}
+
+const AppsflyerEventRule::EventParamsConvertor&
+AppsFlyerService::GetEventParamsConvertor(const std::string& eventName) const
+{
+    return m_Config.ExplicitEvents.at(eventName).Convertor;
 }
 
 void AppsFlyerService::ReportAdRevenue(const AdImpression& impression) const
@@ -176,15 +201,15 @@ void AppsFlyerService::OnFCMTokenReceived(const std::string& token)
 
 void AppsFlyerService::CheckAndFetchAppsflyerConversionData()
 {
-    NuboAppsflyerManagerV1& manager = NuboAppsflyerManagerV1::Instance();
     const AppsflyerConversionData stored(Prefs().GetString(ConversionDataKey));
     if (stored.IsValid()) {
         LogInfo("Appsflyer Conversion Data already exists: {}", stored.RawConversionData());
-        manager.conversionData = stored;
+        Conversion::Instance().current = stored;
         ProcessConversionData(stored);
     } else {
         Log::Info("First Fetch Appsflyer Conversion Data");
-        manager.OnGetConversionData.Add(Bind(this, &AppsFlyerService::ProcessConversionData));
+        NuboAppsflyerManagerV1::Instance().OnGetConversionData.Add(
+            Bind(this, &AppsFlyerService::ProcessConversionData));
     }
 }
 
@@ -197,14 +222,13 @@ void AppsFlyerService::ProcessConversionData(const AppsflyerConversionData& data
     m_NuboSDK.ReportUserProperty("af_media_source", source.empty() ? unnamedSource : source);
     m_NuboSDK.ReportUserProperty("af_campaign", campaign.empty() ? Unknown : campaign);
 
-    NuboAppsflyerManagerV1& manager = NuboAppsflyerManagerV1::Instance();
-    if (manager.conversionData != data) {
+    if (ConversionData() != data) {
         Prefs().SetString(ConversionDataKey, data.RawConversionData());
-        manager.conversionData = data;
+        Conversion::Instance().current = data;
         Log::Info("Appsflyer Conversion Data changed!!!");
     }
     data.Dump();
-    manager.InvokeOnGetConversionData(data);
+    OnConversionData().Raise(data);
 }
 
 } // namespace mahjong

@@ -25,6 +25,9 @@ public:
     /// None until a record has been processed.
     static const std::optional<AppsflyerConversionData>& ConversionData();
 
+    /// Raised after each record that is processed.
+    static Multicast<const AppsflyerConversionData&>& OnConversionData();
+
     void Prepare();
 
     /// Makes the first attempt now. `onStarted` runs when one has succeeded, whether or not there is an id by then.
@@ -40,6 +43,8 @@ public:
     void OnFCMTokenReceived(const std::string& token);
 
 private:
+    bool IsValidEvent(const std::string& eventName) const;
+    const AppsflyerEventRule::EventParamsConvertor& GetEventParamsConvertor(const std::string& eventName) const;
     void InitializeInternal();
     void RetryStartLater(std::string_view error);
     std::string RefreshAppsflyerId();

@@ -49,7 +49,7 @@ void NuboAppsflyerManagerV1::OnConversionDataSuccess(const std::string& raw)
     try {
         const AppsflyerConversionData data(raw);
         OnGetConversionData.Raise(data);
-        LogSummary(data);
+        TryOrLog(LogType::Warning, "Failed to log conversion data: ", [&] { LogSummary(data); });
     } catch (const std::exception& error) {
         ReportFailure(OnGetConversionDataFailed, fmt::format("Failed to process conversion data {}", error.what()));
     }

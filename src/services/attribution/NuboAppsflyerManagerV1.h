@@ -6,7 +6,6 @@
 #include "providers/AttributionProvider.h"
 #include "services/attribution/AppsflyerConversionData.h"
 
-#include <optional>
 #include <string>
 
 namespace mahjong {
@@ -24,9 +23,6 @@ public:
     Multicast<const ValueMap&> OnAppOpenAttributionSubject;
     Multicast<const std::string&> OnAppOpenAttributionSubjectFailed;
     Multicast<const AppsflyerConversionData&> OnGetConversionResult;
-
-    /// The record that was processed last.
-    std::optional<AppsflyerConversionData> conversionData;
 
 private:
     void OnInit() override;

@@ -1,13 +1,14 @@
 #include "services/debugger/DebuggerPages.h"
 
+#include "core/Log.h"
 #include "engine/Screen.h"
 #include "platform/Settings.h"
 #include "providers/Masking.h"
 #include "services/NuboSDK.h"
 #include "services/ads/AdService.h"
-#include "services/analytics/AnalyticsLog.h"
 #include "services/debugger/NuboSDKDebugger.h"
 #include "services/remote/NuboSettings.h"
+#include "services/util/NuboLog.h"
 
 namespace mahjong {
 namespace {
@@ -88,8 +89,8 @@ void AddConsolePage(NuboDebugger& debugger)
     const auto add = [&](std::string_view path, std::string caption, Action onClick) {
         debugger.AddOption(path)->AddButton(std::move(caption), std::move(onClick));
     };
-    if (!Analytics::EnableDebugAnalytics())
-        add("Console/Log", "显示日志", [] { Analytics::SetEnableDebugAnalytics(true); });
+    if (Nubo::Log::LogLevel() < LogLevel::Info)
+        add("Console/Log", "显示日志", [] { Nubo::Log::SetLogLevel(LogLevel::Max); });
     add("Console/Console", "显示控制台", [] {
         ShowDebugConsole();
         NuboDebugger::Instance().Close();

@@ -1,9 +1,10 @@
 #include "services/debugger/NuboSDKDebugger.h"
 
+#include "core/Log.h"
 #include "platform/Device.h"
 #include "services/NuboSDK.h"
-#include "services/analytics/AnalyticsLog.h"
 #include "services/debugger/DebuggerPages.h"
+#include "services/util/NuboLog.h"
 
 #include <algorithm>
 
@@ -75,7 +76,7 @@ void CloseDebugger(bool closeAll)
 
 void ShowDebugConsole()
 {
-    Analytics::SetEnableDebugAnalytics(true);
+    Nubo::Log::SetLogLevel(LogLevel::Max);
     NuboDebugConsole::Instance().ShowConsole();
 }
 

@@ -83,7 +83,7 @@ void NetworkStatusMonitor::StartWatching(bool hasWatcherStarted)
         Log::Error("[NET] --- init watcher failed");
         return;
     }
-    Watcher().SetNetworkStatusListener(Bind(this, &NetworkStatusMonitor::OnConnectivityChanged));
+    Watcher().SetNetworkStatusListener(Bind(this, &NetworkStatusMonitor::OnNetConnectivityChanging));
     m_OnNetworkStatusChanged(GetNetworkStatus());
     ArmDailyReset();
 }
@@ -94,7 +94,7 @@ std::string NetworkStatusMonitor::GetNetworkStatus()
     return m_CurrentNetworkStatus;
 }
 
-void NetworkStatusMonitor::OnConnectivityChanged(const IConnectivityWatcher::Transports& transports)
+void NetworkStatusMonitor::OnNetConnectivityChanging(const IConnectivityWatcher::Transports& transports)
 {
     SetStatus(StatusOf(transports));
     m_OnNetworkStatusChanged(m_CurrentNetworkStatus);
@@ -139,7 +139,7 @@ void NetworkStatusMonitor::ResetForNewDay()
     const DateTime now = Time::UtcNow();
     LogInfo("[NET] --- Reset offline trigger data at {}", now.ToString());
     if (m_SaveData.TriggerAt().Date() != now.Date())
-        m_SaveData.SetTriggerAt(NetworkMonitorData::NotSet());
+        m_SaveData.SetTriggerAt(NetworkMonitorData::NETWORK_TRIGGER_AT_NOT_SET);
     m_SaveData.SetOfflineFromNetworkStatus(m_CurrentNetworkStatus);
     GetNetworkStatus();
     ArmDailyReset();

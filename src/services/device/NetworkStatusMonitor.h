@@ -14,6 +14,9 @@ namespace mahjong {
 /// The monitor's day marker. Every change is saved at once.
 class NetworkMonitorData {
 public:
+    static constexpr std::string_view NETWORK_STATUS_NOT_SET = "not_set";
+    static inline const DateTime NETWORK_TRIGGER_AT_NOT_SET = DateTime::FromUnixSeconds(0);
+
     /// Loads it.
     NetworkMonitorData();
 
@@ -25,13 +28,11 @@ public:
     DateTime TriggerAt() const { return m_TriggerAt; }
     void SetTriggerAt(DateTime time);
 
-    static DateTime NotSet() { return DateTime::FromUnixSeconds(0); }
-
 private:
     void Save() const;
 
-    std::string m_OfflineFromNetworkStatus = "not_set";
-    DateTime m_TriggerAt = NotSet();
+    std::string m_OfflineFromNetworkStatus{NETWORK_STATUS_NOT_SET};
+    DateTime m_TriggerAt = NETWORK_TRIGGER_AT_NOT_SET;
 };
 
 class NetworkStatusMonitor : public Tracked {
@@ -55,7 +56,7 @@ public:
 
 private:
     void StartWatching(bool hasWatcherStarted);
-    void OnConnectivityChanged(const IConnectivityWatcher::Transports& transports);
+    void OnNetConnectivityChanging(const IConnectivityWatcher::Transports& transports);
     void SetStatus(std::string_view status);
     void CheckOffline();
     void ArmDailyReset();

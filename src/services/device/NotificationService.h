@@ -2,48 +2,42 @@
 #pragma once
 
 #include "core/Callback.h"
-#include "foundation/util/Singleton.h"
 
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace mahjong {
 
 enum class NuboPushPriority { Critical, Urgent, High, Medium };
 
-class NotificationService : public Singleton<NotificationService> {
+/// A platform's way of going about it. A status is "granted" or "denied".
+class INotificationAgent {
 public:
-    static constexpr std::string_view STATUS_GRANTED = "granted";
-    static constexpr std::string_view STATUS_DENIED = "denied";
-    static constexpr std::string_view PERMISSION_POST_NOTIFICATION = "android.permission.POST_NOTIFICATIONS";
-    static constexpr int REQUEST_PERMISSION_SDK_VERSION = 33;
-    static constexpr int REQUEST_CHANNEL_SDK_VERSION = 26;
+    virtual ~INotificationAgent() = default;
 
-    static void Initialize() { Instance(); }
+    /// Only the first call counts.
+    virtual void Init() = 0;
 
     /// Asks the system anew.
-    std::string GetStatus();
+    virtual std::string GetStatus() = 0;
 
     /// As of the last look or answer.
-    bool IsPermissionGranted() const { return m_IsGranted; }
+    virtual bool IsAllowed() const = 0;
 
     /// Every caller is answered once, with the status. One who comes while the player is being asked shares that
     /// answer.
-    void RequestPermission(Callback<const std::string&> callback);
+    virtual void RequestPermission(Callback<const std::string&> callback) = 0;
 
-    void CreatePushChannels() const;
-
-private:
-    void OnInit() override;
-    std::string Status() const;
-    void SetGranted(bool isGranted);
-    void UpdateStatus();
-    void AskSystem();
-    void Answer(bool isGranted);
-
-    bool m_IsGranted = false;
-    std::vector<Callback<const std::string&>> m_Waiting; ///< For the answer to the request that is pending.
+    virtual void CreatePushChannels() = 0;
 };
 
+/// These go to the agent, which is made and initialised on first use.
+namespace NotificationService {
+
+void Initialize();
+std::string GetStatus();
+bool IsPermissionGranted();
+void RequestPermission(Callback<const std::string&> callback);
+void CreatePushChannels();
+
+} // namespace NotificationService
 } // namespace mahjong

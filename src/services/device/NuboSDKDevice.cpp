@@ -33,7 +33,7 @@ void ApplyNotificationStatus(const std::string& status)
     LogI("[SDK] ---- Set Notification Permission: " + status);
     Analytics::SetNotiPerm(status);
     if (IsNotificationPermissionGranted())
-        NotificationService::Instance().CreatePushChannels();
+        NotificationService::CreatePushChannels();
 }
 
 bool ValidateVibrationParams(const std::vector<int>& pattern, const std::vector<int>& intensities)
@@ -80,7 +80,7 @@ void RequestNotificationPermission(Callback<const std::string&> callback)
 {
     FirebaseUtil::Instance().StartFetchFcmToken();
     LogI("[SDK] ---- RequestNotificationPermission");
-    NotificationService::Instance().RequestPermission([callback](const std::string& status) {
+    NotificationService::RequestPermission([callback](const std::string& status) {
         ApplyNotificationStatus(status);
         callback(status);
     });
@@ -88,12 +88,12 @@ void RequestNotificationPermission(Callback<const std::string&> callback)
 
 std::string GetNotificationStatus()
 {
-    return NotificationService::Instance().GetStatus();
+    return NotificationService::GetStatus();
 }
 
 bool IsNotificationPermissionGranted()
 {
-    return NotificationService::Instance().IsPermissionGranted();
+    return NotificationService::IsPermissionGranted();
 }
 
 void SetPushServiceEnabled(bool isEnabled)

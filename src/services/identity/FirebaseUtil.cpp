@@ -61,6 +61,7 @@ void FirebaseUtil::Init(Callback<bool> onDepsCheckResult, Callback<const std::st
 
 void FirebaseUtil::OnDependencyStatus(const std::string& status)
 {
+    m_DependencyStatus = status;
     m_IsReady = status == IAnalyticsService::Available;
     m_AreDependenciesAvailable = m_IsReady;
     if (m_IsReady)
@@ -127,21 +128,21 @@ void FirebaseUtil::StartFetchFcmToken()
     };
     const auto onMessage = [](const std::string& text) { Nubo::Log::I(LOG_TAG, "--- OnMessageReceived: {0}", text); };
     RunGuarded([&] { Providers::Instance().push->Listen(onToken, onMessage); });
-    FetchFcmToken();
+    FetchPushToken();
 }
 
-void FirebaseUtil::FetchFcmToken()
+void FirebaseUtil::FetchPushToken()
 {
     if (!ThisDevice().IsOnline()) {
-        Spawn(CallAfterRealTime(RetryInterval, Bind(this, &FirebaseUtil::FetchFcmToken)));
+        Spawn(CallAfterRealTime(RetryInterval, Bind(this, &FirebaseUtil::FetchPushToken)));
         return;
     }
     Log::Info("[Firebase][SDK]--- Start Get FCMToken ---");
-    Ask([this](Providers& providers) { providers.push->FetchToken(Bind(this, &FirebaseUtil::OnFcmToken)); },
-        Bind(this, [this](const std::string& error) { OnFcmToken({}, error); }));
+    Ask([this](Providers& providers) { providers.push->FetchToken(Bind(this, &FirebaseUtil::OnPushToken)); },
+        Bind(this, [this](const std::string& error) { OnPushToken({}, error); }));
 }
 
-void FirebaseUtil::OnFcmToken(const std::string& token, const std::string& error)
+void FirebaseUtil::OnPushToken(const std::string& token, const std::string& error)
 {
     NuboDeviceInfoUploader& uploader = NuboDeviceInfoUploader::Instance();
     if (error.empty() && !token.empty()) {
@@ -149,7 +150,7 @@ void FirebaseUtil::OnFcmToken(const std::string& token, const std::string& error
         uploader.Upload([] { Nubo::Log::I(LOG_TAG, "--- FCMToken Upload Success!"); });
         return;
     }
-    Spawn(CallAfterRealTime(RetryInterval, Bind(this, &FirebaseUtil::FetchFcmToken)));
+    Spawn(CallAfterRealTime(RetryInterval, Bind(this, &FirebaseUtil::FetchPushToken)));
     if (!error.empty()) {
         Nubo::Log::E(LOG_TAG, "--- FCMToken get failed -> EX:{0}", error);
         CrashlyticsAgent::LogException(error);
@@ -233,7 +234,12 @@ void FirebaseUtil::RenewExpiredTokens()
 
 void FirebaseUtil::StartLoginWithFirebase()
 {
-    LoginFirebaseWithToken(m_OnFirebaseLoginResult, KVTConfig::FIREBASE_AUTH_TOKEN());
+    LoginFirebaseWithToken(Bind(this, &FirebaseUtil::OnFirebaseLoginComplete), KVTConfig::FIREBASE_AUTH_TOKEN());
+}
+
+void FirebaseUtil::OnFirebaseLoginComplete(bool isSuccess, const std::optional<SignedInUser>& user)
+{
+    RunGuarded([&] { m_OnFirebaseLoginResult(isSuccess, user); });
 }
 
 void FirebaseUtil::LoginFirebaseWithToken(LoginCallback onLoginResult, std::string authToken, bool autoRetry)

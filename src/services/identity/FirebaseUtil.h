@@ -29,6 +29,9 @@ public:
 
     /// The last dependency check succeeded. May be asked from any thread.
     bool IsFirebaseInitialized() const { return m_AreDependenciesAvailable; }
+    /// What the last check answered; empty before the first.
+    const std::string& DependencyStatus() const { return m_DependencyStatus; }
+
     bool IsReady() const { return m_IsReady && IsFirebaseInitialized(); }
 
     void SetAutoFetchFcmToken(bool isAutomatic) { m_IsAutoFetchFcmToken = isAutomatic; }
@@ -50,20 +53,22 @@ private:
     void FetchRemoteConfig();
     void OnRemoteConfigFetched(const std::string& error);
     void InitMessaging();
-    void FetchFcmToken();
-    void OnFcmToken(const std::string& token, const std::string& error);
+    void FetchPushToken();
+    void OnPushToken(const std::string& token, const std::string& error);
     void FetchInstanceId();
     void OnInstanceId(const std::string& id);
     void StartVerifyTokenAndAuthAsync();
     void LoginByDeviceId();
     void RenewExpiredTokens();
     void StartLoginWithFirebase();
+    void OnFirebaseLoginComplete(bool isSuccess, const std::optional<SignedInUser>& user);
 
     Callback<bool> m_OnDepsCheckResult;
     Callback<const std::string&> m_OnGetFirebaseId;
     Callback<bool> m_OnGetNuboUIDResult;
     LoginCallback m_OnFirebaseLoginResult;
 
+    std::string m_DependencyStatus;
     std::atomic<bool> m_AreDependenciesAvailable = false;
     bool m_IsReady = false;
     bool m_IsAutoFetchFcmToken = true;

@@ -69,9 +69,11 @@ void WriteSecret(Key key, std::string_view secret)
     DeletePlain(key);
 }
 
+/// A plain copy stays until the secret store has it on disk: without its device id an account is lost.
 std::string ReadSecret(Key key)
 {
-    WriteSecret(key, ReadPlain(key));
+    if (const std::string plain = ReadPlain(key); !plain.empty() && Secrets().Set(key.name, plain))
+        DeletePlain(key);
     return Secrets().Get(key.name);
 }
 
@@ -300,12 +302,12 @@ std::string ANDROID_ID()
 
 std::string KVT_X_APP_ID()
 {
-    return NuboSettings::Instance().KVTSetting.appID;
+    return NuboSettings::Instance().KVTSetting.AppId();
 }
 
 int TOKEN_VALID_TIME()
 {
-    return NuboSettings::Instance().KVTSetting.tokenValidTime;
+    return NuboSettings::Instance().KVTSetting.TokenValidTime();
 }
 
 std::string KVT_APP_PACKAGE_NAME()

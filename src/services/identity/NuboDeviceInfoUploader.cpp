@@ -5,7 +5,9 @@
 #include "services/identity/KVTConfig.h"
 #include "services/identity/ServerConst.h"
 #include "services/util/NuboLog.h"
-#include "services/util/Timers.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace mahjong {
 namespace {
@@ -82,7 +84,7 @@ bool NuboDeviceInfoUploader::TakeOverLaterAsks()
 
 void NuboDeviceInfoUploader::ScheduleRetry()
 {
-    const Seconds delay = MathUtils::DoublingDelay(m_RetryTimes++, LongestRetryDelay);
+    const Seconds delay = std::min(Seconds(std::pow(BASE_RETRY_DELAY, m_RetryTimes++)), LongestRetryDelay);
     Nubo::Log::I(LOG_TAG, "Upload device ino will retry after {0} seconds, retry: {1}", delay.count(), m_RetryTimes);
     SpawnAfter(delay, Bind(this, &NuboDeviceInfoUploader::Send));
 }

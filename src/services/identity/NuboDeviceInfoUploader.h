@@ -13,6 +13,7 @@ class NuboDeviceInfoUploader : public Singleton<NuboDeviceInfoUploader> {
 public:
     static constexpr std::string_view LOG_TAG = "[SDK][DEVICE_INFO]";
     static constexpr int MAX_RETRY_TIMES = 5;
+    static constexpr double BASE_RETRY_DELAY = 2; ///< Raised to the number of retries so far, it gives seconds.
 
     /// Sends now if the network, the uid and the push token are there, and otherwise after a short wait. Asked for
     /// during a request, it follows that one, whose record is already out of date. Does nothing without a backend.

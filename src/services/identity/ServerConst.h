@@ -16,9 +16,6 @@ inline constexpr std::string_view API_AUTH_RENEW_TOKEN = "auth/api/v1/renewals/t
 inline constexpr std::string_view API_AUTH_RENEW_FIREBASE = "auth/api/v1/renewals/firebase";
 inline constexpr std::string_view API_DEVICE_UPLOAD = "device/api/v1/devices";
 
-/// Whether secrets may be sent there: https, or plain http that stays on this machine.
-bool IsSafeAddress(std::string_view url);
-
 /// The setting "backend_url", safe or not.
 std::string BaseUrl();
 

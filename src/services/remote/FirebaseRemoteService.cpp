@@ -63,11 +63,12 @@ void FirebaseRemoteService::FetchAllConfigsAsync(Callback<const std::optional<Te
     });
 }
 
-std::string FirebaseRemoteService::GetStringValue(std::string_view key, std::string_view defaultValue) const
+NuboConfigValue FirebaseRemoteService::GetData(std::string_view key) const
 {
     const TextMap values = Service().Values();
     const auto found = values.find(key);
-    return found == values.end() ? std::string(defaultValue) : found->second;
+    return found == values.end() ? NuboConfigValue()
+                                 : NuboConfigValue{.Source = ValueSource::Remote, .Value = found->second};
 }
 
 void FirebaseRemoteService::OnConfigUpdate(const Keys& keys, const std::string& error)

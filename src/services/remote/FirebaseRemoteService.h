@@ -4,6 +4,7 @@
 #include "core/Callback.h"
 #include "core/Seconds.h"
 #include "providers/ValueMap.h"
+#include "services/remote/TypedConfigGetters.h"
 
 #include <optional>
 #include <string>
@@ -11,7 +12,7 @@
 
 namespace mahjong {
 
-class FirebaseRemoteService : public Tracked {
+class FirebaseRemoteService final : public TypedConfigGetters, public Tracked {
 public:
     using Keys = std::vector<std::string>;
 
@@ -24,7 +25,7 @@ public:
     void FetchAllConfigsAsync(Callback<const std::optional<TextMap>&> onDone);
 
     /// The service's own active value.
-    std::string GetStringValue(std::string_view key, std::string_view defaultValue = {}) const;
+    NuboConfigValue GetData(std::string_view key) const override;
 
 private:
     void OnConfigUpdate(const Keys& keys, const std::string& error);

@@ -17,8 +17,10 @@ enum class ValueSource { None, Default, Local, Remote };
 std::string_view ToString(ValueSource source);
 
 struct NuboConfigValue {
+    static inline const DateTime EPOCH = DateTime::FromUnixSeconds(0);
+
     ValueSource Source = ValueSource::None;
-    DateTime LastUpdated = DateTime::FromUnixSeconds(0); ///< UTC.
+    DateTime LastUpdated = EPOCH; ///< UTC.
     std::string Value;
 
     /// The readings give `fallback` when there is no value, or its text is not one of that type.

@@ -9,7 +9,7 @@
 
 namespace mahjong::Nubo {
 
-class RemoteConfigManager : public Tracked {
+class RemoteConfigManager final : public TypedConfigGetters, public Tracked {
 public:
     static constexpr Seconds DEFAULT_FETCH_TIMEOUT = 15s;
 
@@ -26,23 +26,10 @@ public:
     void AddDefaultValues(const ValueMap& defaults) { m_Model.UpdateDefaultValues(defaults); }
 
     std::optional<NuboConfigValue> TryGetRemoteData(std::string_view key) const { return m_Model.TryGetValue(key); }
-    NuboConfigValue GetData(std::string_view key) const { return TryGetRemoteData(key).value_or(NuboConfigValue()); }
+    NuboConfigValue GetData(std::string_view key) const override { return m_Model.GetData(key); }
 
     /// Empty until it is ready.
     NuboConfigValues GetAllValues() const;
-
-    std::string GetStringValue(std::string_view key, std::string_view fallback) const
-    {
-        return GetData(key).AsString(fallback);
-    }
-    int GetIntValue(std::string_view key, int fallback) const { return GetData(key).AsInt(fallback); }
-    std::int64_t GetLongValue(std::string_view key, std::int64_t fallback) const
-    {
-        return GetData(key).AsLong(fallback);
-    }
-    double GetDoubleValue(std::string_view key, double fallback) const { return GetData(key).AsDouble(fallback); }
-    float GetFloatValue(std::string_view key, float fallback) const { return GetData(key).AsFloat(fallback); }
-    bool GetBoolValue(std::string_view key, bool fallback) const { return GetData(key).AsBool(fallback); }
 
 private:
     void FetchAllAsyncWithRetry(int retry);

@@ -20,6 +20,12 @@ struct NuboSettings {
         std::string fbClientToken;
         std::string cdnHost;
         bool usingUUID = true;
+
+        const std::string& AppId() const { return appID; }
+        int TokenValidTime() const { return tokenValidTime; }
+        const std::string& AppBundleId() const { return bundleId; }
+        const std::string& FacebookAppId() const { return fbAppId; }
+        const std::string& FacebookClientToken() const { return fbClientToken; }
     };
 
     struct AdjustEvent {

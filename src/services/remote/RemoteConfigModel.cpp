@@ -17,6 +17,12 @@ struct CacheEntry {
 };
 MAHJONG_JSON_RECORD(CacheEntry, LastUpdateTime, Value)
 
+struct RemoteConfigLocalCache {
+    Json entries = Json::object(); ///< A `CacheEntry` for each key, in the order they became known.
+};
+
+MAHJONG_JSON_RECORD(RemoteConfigLocalCache, entries)
+
 namespace RemoteConfigLocalCacheIO {
 
 constexpr std::string_view Key = "remote_config_local_cache";
@@ -27,10 +33,10 @@ void Save(const NuboConfigValues& values)
         Log::Warning("[RCLocalCache] 配置数据为空,取消保存");
         return;
     }
-    Json entries = Json::object();
+    RemoteConfigLocalCache cache;
     for (const auto& [key, value] : values)
-        entries[key] = CacheEntry{value.LastUpdated.ToString(), value.Value};
-    Prefs().SetString(Key, ToJsonText({{"entries", entries}}));
+        cache.entries[key] = CacheEntry{value.LastUpdated.ToString(), value.Value};
+    Prefs().SetString(Key, ToJsonText(cache));
     Prefs().Save();
 }
 
@@ -42,10 +48,10 @@ NuboConfigValues Load()
         return {};
     }
     NuboConfigValues values;
-    const Json cache = ParseJson(text);
-    for (const auto& [key, json] : cache.at("entries").items()) {
+    const auto cache = ParseJson(text).get<RemoteConfigLocalCache>();
+    for (const auto& [key, json] : cache.entries.items()) {
         const auto entry = json.get<CacheEntry>();
-        const DateTime time = DateTime::Parse(entry.LastUpdateTime).value_or(DateTime::FromUnixSeconds(0));
+        const DateTime time = DateTime::Parse(entry.LastUpdateTime).value_or(NuboConfigValue::EPOCH);
         values.emplace_back(key, NuboConfigValue{ValueSource::Local, time.WithKind(DateTimeKind::Utc), entry.Value});
     }
     return values;

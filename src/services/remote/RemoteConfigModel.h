@@ -2,19 +2,23 @@
 #pragma once
 
 #include "providers/ValueMap.h"
-#include "services/remote/NuboConfigValue.h"
+#include "services/remote/TypedConfigGetters.h"
 
 #include <optional>
 #include <string_view>
 
 namespace mahjong {
 
-class RemoteConfigModel {
+class RemoteConfigModel final : public TypedConfigGetters {
 public:
     /// Loads what earlier runs have fetched.
     explicit RemoteConfigModel(ValueMap defaults);
 
     std::optional<NuboConfigValue> TryGetValue(std::string_view key) const;
+    NuboConfigValue GetData(std::string_view key) const override
+    {
+        return TryGetValue(key).value_or(NuboConfigValue());
+    }
     const NuboConfigValues& GetAllCachedValues() const { return m_CachedValues; }
 
     void UpdateDefaultValues(const ValueMap& defaults) { m_Defaults.Merge(defaults); }

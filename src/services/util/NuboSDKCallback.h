@@ -12,6 +12,10 @@ namespace mahjong {
 
 class NuboSDKCallback : public Singleton<NuboSDKCallback> {
 public:
+    /// For a port whose native libraries look the receiver up by name.
+    static constexpr const char* ObjectName = "NuboCallback";
+    static constexpr const char* MethodName = "OnCallback";
+
     void AddCallback(NativeReceiver callback) { m_Callbacks.Add(std::move(callback)); }
     void RemoveCallback(const NativeReceiver& callback) { m_Callbacks.Remove(callback); }
     void OnCallback(const std::string& message) { m_Callbacks.Raise(message); }
