@@ -1,12 +1,12 @@
-// A case is one seed, and runs the same every time; its short form is the start of its long one. With MAHJONG_TEST_LOG=1
-// the log shows each action.
+// A case is one seed, and runs the same every time; its short form is the start of its long one. With
+// MAHJONG_TEST_LOG=1 the log shows each action.
+#include "support/Monkey.h"
 #include "core/Strings.h"
 #include "foundation/storage/GameDefine.h"
 #include "game/board/CardController.h"
 #include "game/board/GuideController.h"
 #include "game/level/GameController.h"
 #include "support/GameTest.h"
-#include "support/Monkey.h"
 #include "support/Soak.h"
 
 #include <csignal>
@@ -30,7 +30,8 @@ struct Save {
 
 /// At the edges where a feature unlocks, a medal is due or a ladder ends. Their number is prime, so that the seeds
 /// combine each with every other choice.
-constexpr Save Saves[] = {{}, {4, 0, 0}, {10}, {11, 0, 0}, {15}, {16, 20}, {25, 1, 0}, {26, 89}, {120, 49, 50}, {1500}, {10'100}};
+constexpr Save Saves[] = {{},         {4, 0, 0}, {10},          {11, 0, 0}, {15},    {16, 20},
+                          {25, 1, 0}, {26, 89},  {120, 49, 50}, {1500},     {10'100}};
 
 /// Writes where the monkey was when the program crashes, and then lets the crash take its course.
 class CrashNote {
@@ -124,9 +125,9 @@ protected:
 
     bool ShowsScreen()
     {
-        return std::ranges::any_of(
-            std::array{"LoadPanel", "PrivacyDialog", "HomePanel", "GamePanel", "DailyPuzzleUI", "ActPanel", "RankPanel"},
-            [&](const char* screen) { return Game().IsOpen(screen); });
+        return std::ranges::any_of(std::array{"LoadPanel", "PrivacyDialog", "HomePanel", "GamePanel", "DailyPuzzleUI",
+                                              "ActPanel", "RankPanel"},
+                                   [&](const char* screen) { return Game().IsOpen(screen); });
     }
 
     /// From wherever the game is, plain buttons and the back key lead to a board that is in order and can be played.

@@ -18,11 +18,14 @@ using testing::ElementsAre;
 
 class Season : public GameTest {
 protected:
+    bool m_ShowsAds = false; ///< Without them, no interstitial comes before a result.
+
     /// Boots into a season that ends at noon tomorrow, and waits for its start dialog.
     void Start(int season, int level)
     {
         TestPlayer::Prepare(Store(), 16);
-        Store().SetString("AdsModel", R"({"buyNoAds":true})"); // No interstitial comes before a result.
+        if (!m_ShowsAds)
+            Store().SetString("AdsModel", R"({"buyNoAds":true})");
         Store().SetString(
             "SignInData",
             R"({"m_IsUnlock":true,"m_CurDay":7,"m_RewardDayLists":[1,2,3,4,5,6,7],"m_IsAllComplete":true})");
@@ -110,6 +113,7 @@ TEST_F(Season, LevelsOfEveryTargetLeadToAMedalOnTheWall)
 
 TEST_F(Season, TheWinScreenWaitsBehindAnInterstitial)
 {
+    m_ShowsAds = true;
     StartLevel(4, 3);
     Win();
     EXPECT_THAT(ButtonNames(), testing::Contains("m_BtnAdClose"));

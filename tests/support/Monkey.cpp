@@ -111,7 +111,8 @@ std::string Monkey::TapButton()
 
 std::string Monkey::DoMischief()
 {
-    static constexpr const char* Texts[] = {"7", "26", "-1", "99999999999", "Ann", "麻将", "<b>{0}", "\xff\n", "😀", " "};
+    static constexpr const char* Texts[] = {"7",    "26",     "-1",     "99999999999", "Ann",
+                                            "麻将", "<b>{0}", "\xff\n", "😀",           " "};
     static constexpr Key Keys[] = {Key::Enter, Key::Backspace, Key::Delete, Key::Left, Key::Home, Key::End};
 
     const int roll = m_Random.Range(0, 100);

@@ -24,10 +24,10 @@ public:
 private:
     /// How often each kind of action comes up, and how long the pauses are. A mood lasts for some dozens of actions.
     struct Mood {
-        int pairs;        ///< Matches on the way to a win.
-        int anyPairs;     ///< Matches without a plan, which is how levels are lost.
+        int pairs;    ///< Matches on the way to a win.
+        int anyPairs; ///< Matches without a plan, which is how levels are lost.
         int buttons;
-        int mischief;     ///< Everything else that a finger or a key does.
+        int mischief; ///< Everything else that a finger or a key does.
         int interruptions;
         float longestPause; ///< Seconds.
     };
