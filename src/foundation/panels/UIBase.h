@@ -16,8 +16,11 @@ enum class UIType { UI, UpUI, Dailog, UpDailog, Message };
 
 enum class PanelShowType { None, InOutBack, Largen, Spread, Fade, OutBackInCubic, OutBackFade };
 
+/// What the scripts of screens derive from; it adds nothing to a component.
+class Base : public Component {};
+
 /// A panel's `Build()` finds its root node stretched over the screen, and sets `UiType`, `ShowType` and `m_Content`.
-class UIBase : public Component {
+class UIBase : public Base {
 public:
     virtual void HandleBackButtonPress() { CloseSelfUI(); }
     virtual void CloseSelfUI();

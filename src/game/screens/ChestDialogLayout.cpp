@@ -29,7 +29,7 @@ void ChestDialog::BuildStage()
 {
     Node& stage = Skin::AddStage(*this);
     UiType = UIType::UpDailog;
-    m_ImgBg = Owner().Find("dim")->Get<Image>()->SetAlpha(0.94f); // It often lies over another dialog.
+    m_ImgBg = Owner().Find("dim")->Get<Image>();
     m_Scenery = Skin::AddGroup(stage, "scenery");
 
     m_ItemRoot = Skin::AddGroup(stage, "m_ItemRoot", {0, 330, 760, 300}).SetScale(0);

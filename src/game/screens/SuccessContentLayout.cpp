@@ -30,7 +30,6 @@ Text& StartHidden(Text& label)
 void SuccessContent::Build()
 {
     Node& stage = Skin::AddStage(*this);
-    Owner().Find("dim")->Get<Image>()->SetAlpha(0.93f); // The prop buttons lie right behind the next button.
     Skin::AddRays(stage, "rays", {0, 500, 1100});
     AddStars(stage);
     Skin::AddRibbon(stage, "title", "k_level_end_title", {0, 370, 860});

@@ -9,6 +9,8 @@ namespace mahjong::Skin {
 namespace {
 
 constexpr float RibbonHeight = 170;
+/// A celebration covers nearly everything, and black would make it gloomy.
+constexpr Color StageFelt = Color::Hex(0x082e21, 0.94f);
 
 Node& AddDimmedContent(UIBase& panel, Vec2 size, float darkness, PanelShowType showType)
 {
@@ -32,7 +34,9 @@ Node& AddDialog(UIBase& panel, Vec2 size, std::string_view title)
 
 Node& AddStage(UIBase& panel)
 {
-    return AddDimmedContent(panel, {1080, 1920}, 0.86f, PanelShowType::Fade);
+    Node& content = AddDimmedContent(panel, {1080, 1920}, 1, PanelShowType::Fade);
+    panel.Owner().Find("dim")->Get<Image>()->SetColor(StageFelt);
+    return content;
 }
 
 Node& AddPage(UIBase& panel, std::string_view background)
