@@ -11,7 +11,6 @@ using namespace Skin;
 void ActSuccessPanel::Build()
 {
     Node& stage = AddStage(*this);
-    // Darker than usual, as the buttons lie over the prop bar.
     AddRays(stage, "rays", {0, 290, 1050});
     AddLabel(stage, "banner", "k_level_end_title", Banner, {0, 680, 960, 150});
     if (const ActThemeConfig* art = ActAssetManager::Instance().GetCurActThemeConfig())
