@@ -29,7 +29,7 @@ constexpr Key PushTokenKey{"FIREBASE_PUSH_TOKEN", "KVT_PUSH_TOKEN"};
 constexpr Key CreatedKey{"USER_CREATED_TIMESTAMP", "KVT_CREATED_TIMESTAMP"};
 
 /// What is known for this run only.
-struct Session : Singleton<Session> {
+struct ThisRun : Singleton<ThisRun> {
     bool isNewUser = false;
     std::optional<std::string> androidId;
 };
@@ -145,12 +145,12 @@ void SetKVT_UUID(std::string_view uuid)
 
 bool KVT_NEW_USER()
 {
-    return Session::Instance().isNewUser;
+    return ThisRun::Instance().isNewUser;
 }
 
 void SetKVT_NEW_USER(bool isNew)
 {
-    Session::Instance().isNewUser = isNew;
+    ThisRun::Instance().isNewUser = isNew;
 }
 
 std::string KVT_AUTH_TOKEN()
@@ -292,7 +292,7 @@ std::string GOOGLE_ADID()
 
 std::string ANDROID_ID()
 {
-    std::optional<std::string>& id = Session::Instance().androidId;
+    std::optional<std::string>& id = ThisRun::Instance().androidId;
     if (!id) {
         id = "not_set";
         RunGuarded([&] { id = Providers::Instance().deviceInfo->SystemId(); });
