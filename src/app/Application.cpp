@@ -7,6 +7,8 @@
 #include "engine/resources/SceneLoader.h"
 #include "engine/ui/Image.h"
 
+#include <malloc.h>
+
 namespace mahjong {
 namespace {
 
@@ -34,6 +36,9 @@ Settings LoadSettings(const Folders& folders, const std::optional<std::filesyste
 
 Application::Application(const ApplicationOptions& options) : m_Engine(options.engine)
 {
+    // Left to adjust this by itself, the allocator would keep the memory of dropped atlas pages from the system.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+
     if (!options.engine.isHeadless)
         m_Engine.SetWindowIcon(WindowIcon());
     AddTemplates();
