@@ -71,6 +71,7 @@ void EngineHost::State::RunFrame(Seconds delta)
     scene.EndFrame();
     resources.Pages().Update();
     device->Update(delta);
+    logFile.Update();
     WaitForBackgroundWork();
     prefs.Commit();
     secrets.Retry();
@@ -165,7 +166,9 @@ void EngineHost::Run()
         state.TakeReport(state.display->GetWindow().Poll());
         const Seconds now = state.clock.Real();
         const Seconds delta = std::min(now - std::exchange(lastFrame, now), LongestDelta);
-        if (!state.isPaused)
+        if (state.isPaused)
+            state.logFile.Update();
+        else
             state.RunFrame(delta);
 
         // Counting from when the frame was due keeps the rate exact; a late one is not made up for.

@@ -22,12 +22,18 @@ void LogFile::Append(DateTime time, LogType type, std::string_view message)
 {
     std::unique_lock lock(m_WaitingMutex);
     m_Waiting.push_back({time, type, std::string(message)});
-    const bool isFirst = m_Waiting.size() == 1;
     lock.unlock();
 
     if (type != LogType::Info)
         WriteWaitingLines();
-    else if (isFirst)
+}
+
+void LogFile::Update()
+{
+    std::unique_lock lock(m_WaitingMutex);
+    const bool hasLines = !m_Waiting.empty();
+    lock.unlock();
+    if (hasLines)
         m_Worker.Post([this] { WriteWaitingLines(); });
 }
 

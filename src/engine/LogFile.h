@@ -26,6 +26,9 @@ public:
     /// From any thread.
     void Append(DateTime time, LogType type, std::string_view message);
 
+    /// Once a frame: hands the plain lines to the thread.
+    void Update();
+
 private:
     struct Line {
         DateTime time;

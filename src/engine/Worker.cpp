@@ -24,10 +24,11 @@ Worker::~Worker()
 
 void Worker::Post(std::function<void()> job)
 {
-    const std::lock_guard lock(m_Mutex);
+    std::unique_lock lock(m_Mutex);
     if (m_IsStopping)
         return;
     m_Jobs.push_back(std::move(job));
+    lock.unlock(); // Or the thread would wake only to wait for it.
     m_Changed.notify_all();
 }
 
