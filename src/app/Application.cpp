@@ -3,6 +3,7 @@
 #include "app/Scenes.h"
 #include "app/Templates.h"
 #include "engine/render/Capture.h"
+#include "engine/resources/AtlasPages.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/ui/Image.h"
@@ -39,8 +40,11 @@ Application::Application(const ApplicationOptions& options) : m_Engine(options.e
     // Left to adjust this by itself, the allocator would keep the memory of dropped atlas pages from the system.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 
-    if (!options.engine.isHeadless)
+    if (!options.engine.isHeadless) {
+        if (const Sprite* firstPicture = Resources::LoadSprite("loading/scene"); firstPicture && !options.opensEditor)
+            AtlasPages::Hurry(*firstPicture->texture);
         m_Engine.SetWindowIcon(WindowIcon());
+    }
     AddTemplates();
     AddScenes();
     SceneLoader::Load(options.opensEditor ? EditorSceneName : GameSceneName);

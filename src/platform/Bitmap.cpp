@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
+#include <sys/mman.h>
 
 namespace mahjong {
 namespace {
@@ -28,6 +30,19 @@ Pixel Average(Pixel p, Pixel q, Pixel r, Pixel s)
         return std::uint8_t((p.*c * p.a + q.*c * q.a + r.*c * r.a + s.*c * s.a + alpha / 2) / alpha);
     };
     return {mix(&Pixel::r), mix(&Pixel::g), mix(&Pixel::b), std::uint8_t((alpha + 2) / 4)};
+}
+
+/// Asks for large pages: touching an atlas page's memory 4 KB at a time takes about as long as decoding it.
+std::vector<Pixel> Filled(std::size_t count, Pixel fill)
+{
+    constexpr std::size_t LargePage = 2 << 20;
+    std::vector<Pixel> pixels;
+    pixels.reserve(count);
+    void* start = pixels.data();
+    if (std::size_t bytes = count * sizeof(Pixel); std::align(LargePage, LargePage, start, bytes))
+        madvise(start, bytes - bytes % LargePage, MADV_HUGEPAGE);
+    pixels.resize(count, fill);
+    return pixels;
 }
 
 } // namespace
@@ -52,7 +67,8 @@ PixelBox PixelBox::Union(const PixelBox& other) const
 }
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
-    : m_Width(std::max(width, 0)), m_Height(std::max(height, 0)), m_Pixels(std::size_t(m_Width) * m_Height, fill)
+    : m_Width(std::max(width, 0)), m_Height(std::max(height, 0)),
+      m_Pixels(Filled(std::size_t(m_Width) * m_Height, fill))
 {
 }
 

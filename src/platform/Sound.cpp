@@ -64,6 +64,15 @@ private:
     int m_Saved = -1;
 };
 
+/// Keeps SDL's audio running all the same: ending it waits for its search for devices, a tenth of a second.
+class NoDeviceOutput final : public SoundOutput {
+public:
+    Voice Play(const AudioClip&, float, bool) override { return Voice::None; }
+
+private:
+    SdlSubsystem m_Audio{SDL_INIT_AUDIO};
+};
+
 class MixerOutput final : public SoundOutput {
 public:
     MixerOutput()
@@ -203,13 +212,15 @@ SoundOutput::Voice SilentSound::Play(const AudioClip& clip, float, bool)
 
 std::unique_ptr<SoundOutput> OpenSoundOutput()
 {
-    {
+    auto output = [] {
         const MutedStandardError quiet;
-        if (auto output = std::make_unique<MixerOutput>(); output->IsOpen())
-            return output;
-    }
+        return std::make_unique<MixerOutput>();
+    }();
+    if (output->IsOpen())
+        return output;
     Log::Warning(fmt::format("No sound device, so the game runs silent: {}", SDL_GetError()));
-    return std::make_unique<SilentSound>();
+    const MutedStandardError quiet;
+    return std::make_unique<NoDeviceOutput>();
 }
 
 } // namespace mahjong

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <future>
 
 namespace mahjong {
 namespace {
@@ -88,6 +89,7 @@ public:
     std::array<Seconds, LevelCount> drawnAt{};
     std::optional<int> wantedLevel; ///< The screen shows a stand-in until this one is there.
     mutable bool isExpected = false;
+    mutable std::future<Levels> hurried;
 
 private:
     AtlasPages& m_Owner;
@@ -113,8 +115,16 @@ void AtlasPages::Expect(const Texture& page)
     static_cast<const Page&>(page).isExpected = true;
 }
 
+void AtlasPages::Hurry(const Texture& texture)
+{
+    const auto& page = static_cast<const Page&>(texture);
+    page.hurried = std::async(std::launch::async, &Page::Decode, &page, page.UsualLevel());
+}
+
 std::shared_ptr<const Bitmap> AtlasPages::Fetch(Page& page, int level)
 {
+    if (page.hurried.valid())
+        page.Keep(page.hurried.get(), m_Now);
     if (!page.levels[level]) {
         const auto standIn = std::ranges::find_if(page.levels, [](const auto& bitmap) { return bitmap != nullptr; });
         if (!m_IsExact && standIn != page.levels.end()) {

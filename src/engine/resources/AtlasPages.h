@@ -42,6 +42,9 @@ public:
     /// Says that one of these pages will probably be drawn soon. All others are decoded ahead only as small stand-ins.
     static void Expect(const Texture& page);
 
+    /// Says that one of these pages is drawn in the coming frame: decoding starts now, beside the main thread's work.
+    static void Hurry(const Texture& page);
+
     /// Once a frame.
     void Update();
 
