@@ -20,12 +20,15 @@ bool ActPlayerPrefsUtil::GetBool(std::string_view key, bool fallback)
 
 DateTime ActPlayerPrefsUtil::GetDateTime(std::string_view key, DateTime fallback)
 {
-    const auto packed = ParseNumber<std::int64_t>(GetString(key));
-    if (!packed)
+    const std::string text = GetString(key);
+    if (text.empty())
         return fallback;
-    const Ticks ticks(*packed & TickBits);
-    if (ticks > DateTime::Max().SinceYearOne())
+    const auto packed = ParseNumber<std::int64_t>(text);
+    const Ticks ticks(packed.value_or(0) & TickBits);
+    if (!packed || ticks > DateTime::Max().SinceYearOne()) {
+        PlayerPrefsUtil::detail::LogIgnoredRecord(key);
         return fallback;
+    }
     return DateTime::FromTicks(ticks, (*packed & ~TickBits) == UtcBit ? DateTimeKind::Utc : DateTimeKind::Unspecified);
 }
 

@@ -165,9 +165,11 @@ TEST_F(ActManagerTest, PackedDatesKeepTheirKindAndFallBackWhenDamaged)
         ActPlayerPrefsUtil::SetDateTime("date", date);
         EXPECT_EQ(ActPlayerPrefsUtil::GetDateTime("date", fallback).ToIso(), date.ToIso());
     }
-    for (const char* text : {"", "2026-03-08", "99999999999999999999", "4611686018427387903"}) {
+    for (const std::string text : {"", "2026-03-08", "99999999999999999999", "4611686018427387903"}) {
+        m_Log.Clear();
         Prefs().SetString("date", text);
         EXPECT_EQ(ActPlayerPrefsUtil::GetDateTime("date", fallback), fallback) << text;
+        EXPECT_EQ(m_Log.Contains(R"("date")"), !text.empty()) << text;
     }
 }
 
