@@ -229,6 +229,26 @@ TEST_F(AnalyticsTest, TheAgentsErrorsBecomeAFewAuditEvents)
     EXPECT_EQ(Reported("crashes", "exception").size(), 1);
 }
 
+TEST_F(AnalyticsTest, AnErrorReportThatCantBeReadStillTellsItsMessage)
+{
+    RestartWithRemoteFile(ParseJson(R"({"nubo_analytics_exp": {"enable": true,
+        "experiments": [{"groupId": "C", "enableErrorLog": true}]}})"));
+    Start();
+    Restart();
+    const FakeAgent& agent = Use<FakeAgent>(&Providers::analyticsAgent);
+    Start();
+
+    for (const std::string_view raw : {R"({"action":"logger_error","data":{"code":14,"msg":"a "quote""}})",
+                                       R"({"action":"logger_error","data":{"code":14, "msg" : "b "c""}})",
+                                       R"({"action":"logger_error","data":{"code":14,"msg":12 34}})"})
+        agent.receiver(std::string(raw));
+
+    Texts messages;
+    for (Json& line : Reported("crashes", "exception"))
+        messages.push_back(line["message"]);
+    EXPECT_THAT(messages, ElementsAre(R"(JsonEX:a "quote""}})", R"(JsonEX:b "c""}})", "JsonEX:12 34}}"));
+}
+
 TEST_F(AnalyticsTest, LoggedErrorsReachTheCrashReporter)
 {
     Start();

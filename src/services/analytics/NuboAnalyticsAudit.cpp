@@ -57,15 +57,31 @@ std::string ShortenError(std::string_view text)
     return EncodeUtf8(DecodeUtf8(text).substr(0, MostErrorCharacters));
 }
 
-/// The message is often what broke the JSON, by holding quotes, and is the part worth knowing.
+/// Takes `prefix` and the blanks around it off the front of `text`, when they are there.
+void SkipPast(std::string_view& text, std::string_view prefix)
+{
+    constexpr std::string_view Blanks = " \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
+    if (text.starts_with(prefix))
+        text.remove_prefix(prefix.size());
+    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
+}
+
+/// The message is often what broke the JSON, by holding quotes, and is the part worth knowing. Whether it was
+/// written with blanks around its colon, or is not a text at all, is up to the library.
 void ReportUnreadable(std::string_view raw)
 {
-    constexpr std::string_view Opening = R"("msg":")";
-    if (const auto start = raw.find(Opening); start != raw.npos) {
-        const std::string text = fmt::format("JsonEX:{}", raw.substr(start + Opening.size()));
-        Analytics::LogCrashlytics(text, false);
-        Analytics::LogCrashlytics(text, true);
-    }
+    constexpr std::string_view Key = R"("msg")";
+    const auto start = raw.find(Key);
+    if (start == raw.npos)
+        return;
+    std::string_view message = raw.substr(start + Key.size());
+    SkipPast(message, ":");
+    if (message.starts_with('"'))
+        message.remove_prefix(1);
+    const std::string text = fmt::format("JsonEX:{}", message);
+    Analytics::LogCrashlytics(text, false);
+    Analytics::LogCrashlytics(text, true);
 }
 
 } // namespace
