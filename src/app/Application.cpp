@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 
 #include <malloc.h>
+#include <span>
 
 namespace mahjong {
 namespace {
@@ -41,8 +42,12 @@ Application::Application(const ApplicationOptions& options) : m_Engine(options.e
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 
     if (!options.engine.isHeadless) {
-        if (const Sprite* firstPicture = Resources::LoadSprite("loading/scene"); firstPicture && !options.opensEditor)
-            AtlasPages::Hurry(*firstPicture->texture);
+        // The pages of the loading screen are decoded side by side while the scene is built: a sprite of each.
+        constexpr const char* FirstPages[] = {"loading/scene", "logo/logo", "skin/bar_track", "effects/spark"};
+        for (const char* name : options.opensEditor ? std::span<const char* const>() : FirstPages) {
+            if (const Sprite* sprite = Resources::LoadSprite(name))
+                AtlasPages::Hurry(*sprite->texture);
+        }
         m_Engine.SetWindowIcon(WindowIcon());
     }
     AddTemplates();

@@ -41,7 +41,11 @@ std::vector<Pixel> Filled(std::size_t count, Pixel fill)
     void* start = pixels.data();
     if (std::size_t bytes = count * sizeof(Pixel); std::align(LargePage, LargePage, start, bytes))
         madvise(start, bytes - bytes % LargePage, MADV_HUGEPAGE);
-    pixels.resize(count, fill);
+    // Value-initialising compiles to a plain clearing of memory, several times quicker than copying a pixel in turn.
+    if (fill == Pixel{})
+        pixels.resize(count);
+    else
+        pixels.resize(count, fill);
     return pixels;
 }
 
