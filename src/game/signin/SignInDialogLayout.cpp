@@ -21,8 +21,9 @@ void AddProps(Node& gift, const std::vector<RewardInfo>& rewards)
         Skin::AddRewardItem(gift, "prop", rewards[0], {-4, 2, 196});
         return;
     }
-    Skin::AddRewardItem(gift, "prop", rewards[0], {-54, 30, 134});
-    Skin::AddRewardItem(gift, "prop", rewards[1], {52, -28, 134});
+    // Apart far enough that neither count reaches into the other picture.
+    Skin::AddRewardItem(gift, "prop", rewards[0], {-62, 34, 120});
+    Skin::AddRewardItem(gift, "prop", rewards[1], {62, -32, 120});
 }
 
 void AddBackgroundSample(Node& gift)
@@ -32,7 +33,7 @@ void AddBackgroundSample(Node& gift)
     sample.Add<Image>(theme.Preview).SetType(ImageType::Cover);
     Skin::AddPicture(sample, "emblem", "signin/emblem");
     Skin::AddPicture(sample, "scroll", "signin/scroll");
-    Skin::AddLabel(gift, "caption", "k_sign_in_background", Skin::Body.Sized(38), {0, -76, 236});
+    Skin::AddLabel(gift, "caption", "k_sign_in_background", Skin::Body.Sized(38), {0, -80, 236});
 }
 
 void AddTileSample(Node& gift)

@@ -1,3 +1,5 @@
+#include "core/Format.h"
+#include "engine/ui/Image.h"
 #include "game/signin/SignInModel.h"
 #include "game/themes/ThemeModel.h"
 #include "support/ProgressionTest.h"
@@ -78,6 +80,32 @@ TEST_F(SignInTest, AThemeIsUnlockedOnceAndAnnouncedEachTime)
         ReachHome();
     }
     EXPECT_EQ(Store().GetString("ThemeUnLockData"), R"({"m_BgLists":[0,1,2,3],"m_TileLists":[0,1,2]})");
+}
+
+TEST_F(SignInTest, NoGiftsWordsRunIntoAnotherPicture)
+{
+    BootAtHome(5);
+    ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnSign"));
+    Game().Wait(1s);
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+
+    for (int day = 1; day <= SignInModel::DayCount; ++day) {
+        SCOPED_TRACE(day);
+        const Node* gift = Game().Find(Format("SignInDialog/day_{0}/m_BtnClick/gift", day));
+        ASSERT_TRUE(gift);
+        for (Text* label : gift->GetAllInChildren<Text>()) {
+            for (const TextLine& line : label->Layout().lines) {
+                const Rect words = label->Owner().WorldTransform().Bounds(line.box);
+                for (const Image* picture : gift->GetAllInChildren<Image>()) {
+                    // A count stands on the corner of its own picture.
+                    const bool itsOwn = picture->Owner().Parent() == label->Owner().Parent();
+                    EXPECT_TRUE(itsOwn || !overlap(words, picture->Owner().WorldRect())) << label->GetText();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(SignInTest, TreatsImpossibleRecordsAsAbsent)
