@@ -5,6 +5,7 @@
 #include "game/rank/RankData.h"
 
 #include <string>
+#include <string_view>
 
 namespace mahjong {
 
@@ -18,8 +19,9 @@ struct Sprite;
 /// The picture of a row's owner.
 const Sprite* RankHeadOf(const RankBotData& row);
 
-/// The prize of a place, from 1.
+/// The prize of a place, from 1, and the colour of its chest.
 const Sprite* RankChestOf(int place);
+std::string_view RankChestColorOf(int place);
 
 /// The running contest's goal picture.
 const Sprite* RankGoalIcon();

@@ -1,3 +1,4 @@
+#include "core/Format.h"
 #include "engine/effects/Animator.h"
 #include "engine/resources/Resources.h"
 #include "game/rank/RankItem.h"
@@ -28,11 +29,15 @@ constexpr float Lift = 4; ///< A card's face lies this far above its centre.
 
 } // namespace
 
+std::string_view RankChestColorOf(int place)
+{
+    constexpr std::array<std::string_view, 4> Colors{"red", "purple", "blue", "wood"};
+    return Colors[std::clamp<std::size_t>(place, 1, Colors.size()) - 1];
+}
+
 const Sprite* RankChestOf(int place)
 {
-    constexpr std::array Chests{"chests/closed_red", "chests/closed_purple", "chests/closed_blue",
-                                "chests/closed_wood"};
-    return Resources::LoadSprite(Chests[std::min<std::size_t>(place, Chests.size()) - 1]);
+    return Resources::LoadSprite(Format("chests/closed_{0}", RankChestColorOf(place)));
 }
 
 void RankItem::BuildRow(Node& row, float roomOnRight)

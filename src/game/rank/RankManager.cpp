@@ -6,6 +6,7 @@
 #include "foundation/timing/TimeCenter.h"
 #include "game/data/DataManager.h"
 #include "game/data/PlayerDataModule.h"
+#include "game/rank/RankItem.h"
 #include "game/rank/RankOpponents.h"
 #include "game/reporting/AnalyticsManager.h"
 #include "game/screens/RewardCollectDialog.h"
@@ -153,7 +154,7 @@ void RankManager::SettlementRank(Action action, bool isGame)
 
     // The chest opens first, so that it names the contest that has ended.
     RewardCollectDialog::Award(RewardInfo::GetCompleteReward(place, GameMode::Rank), GameMode::Rank,
-                               Bind(this, &RankManager::OpenStartDialog));
+                               Bind(this, &RankManager::OpenStartDialog), RankChestColorOf(place));
     OpenNewRank();
 }
 

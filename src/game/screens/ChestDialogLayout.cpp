@@ -52,9 +52,13 @@ void ChestDialog::BuildStage()
 void RewardCollectDialog::Build()
 {
     BuildStage();
-    Skin::AddOpeningChest(*m_Scenery, "m_RewardBoxObj", "red", ChestPlace);
     Skin::AddRibbon(*m_Scenery, "title", "k_reward_title", {0, 700});
     m_LabelRank = Skin::AddLabel(*m_Scenery, "m_LabelRank", {}, Skin::LightBody.Sized(50), {0, 570, 960});
+}
+
+void RewardCollectDialog::BuildChest(std::string_view color)
+{
+    Skin::AddOpeningChest(*m_Scenery, "m_RewardBoxObj", color, ChestPlace).SetAsFirstSibling();
 }
 
 void SignCollectDialog::Build()

@@ -17,21 +17,25 @@ std::string CaptionOf(GameMode occasion)
 
 } // namespace
 
-void RewardCollectDialog::Open(const std::vector<RewardInfo>& rewards, GameMode occasion, Action closeAction)
+void RewardCollectDialog::Open(const std::vector<RewardInfo>& rewards, GameMode occasion, Action closeAction,
+                               std::string_view chestColor)
 {
     OpenInTurn(UIPath::RewardCollectDialog,
-               PanelParams::Of(rewards, occasion, TaskModel::Instance().StageRewardIndex, CaptionOf(occasion)),
+               PanelParams::Of(rewards, occasion, TaskModel::Instance().StageRewardIndex, CaptionOf(occasion),
+                               std::string(chestColor)),
                std::move(closeAction));
 }
 
-void RewardCollectDialog::Award(const std::vector<RewardInfo>& rewards, GameMode occasion, Action closeAction)
+void RewardCollectDialog::Award(const std::vector<RewardInfo>& rewards, GameMode occasion, Action closeAction,
+                                std::string_view chestColor)
 {
     PendingRewards::Earn(occasion, rewards);
-    Open(rewards, occasion, std::move(closeAction));
+    Open(rewards, occasion, std::move(closeAction), chestColor);
 }
 
 void RewardCollectDialog::OnShow(const PanelParams& params)
 {
+    BuildChest(params.Find<std::string>(4).value_or(std::string(DefaultChestColor)));
     ChestDialog::OnShow(params);
     m_Stage = params.Find<int>(2).value_or(TaskModel::Instance().StageRewardIndex);
     m_LabelRank->SetText(params.Find<std::string>(3).value_or(CaptionOf(m_GameMode)));

@@ -135,9 +135,11 @@ void TaskDialog::OpenStageChest(bool closeWhenDone)
     if (!stage)
         return;
     const std::vector<RewardInfo> rewards = RewardInfo::GetTaskReward(*stage);
-    if (closeWhenDone)
-        return RewardCollectDialog::Open(rewards, GameMode::None, Bind(this, &TaskDialog::CollectEndCallBack));
-    RewardCollectDialog::Open(rewards, GameMode::None);
+    if (closeWhenDone) {
+        return RewardCollectDialog::Open(rewards, GameMode::None, Bind(this, &TaskDialog::CollectEndCallBack),
+                                         ChestColorOf(*stage));
+    }
+    RewardCollectDialog::Open(rewards, GameMode::None, {}, ChestColorOf(*stage));
     ShowCurrentStage();
     m_Mask->SetActive(false);
 }

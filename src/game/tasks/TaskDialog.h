@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 namespace mahjong {
 
@@ -17,6 +18,9 @@ class Text;
 class TaskDialog : public UIBase {
 public:
     void Build();
+
+    /// The colour of a stage's chest, the stage from 1.
+    static std::string_view ChestColorOf(int stage);
 
     /// Fills the bar up to a finished stage and opens its chest. With `closeWhenDone` the dialog and the progress tip
     /// close once the chest is collected, and then `act` gets false.

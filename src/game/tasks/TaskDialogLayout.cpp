@@ -28,6 +28,11 @@ Node& AddDoneMark(Node& card, std::string name)
 
 } // namespace
 
+std::string_view TaskDialog::ChestColorOf(int stage)
+{
+    return ChestColors[std::size_t(std::clamp(stage, 1, TaskConst::StageCount) - 1)];
+}
+
 void TaskProgress::Build(Node& card)
 {
     constexpr float Left = 196;

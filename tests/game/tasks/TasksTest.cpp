@@ -1,3 +1,5 @@
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
 #include "foundation/panels/UIManager.h"
 #include "game/tasks/TaskModel.h"
 #include "support/ProgressionTest.h"
@@ -79,8 +81,13 @@ TEST_F(TasksTest, AFinishedTaskShowsItsTipAndHandsBack)
 
 TEST_F(TasksTest, EachStageIsCelebratedAndPaidInTurn)
 {
+    const struct {
+        Props prize;
+        int finished;
+        const char* chest; ///< As the board shows it.
+    } stages[] = {{{1, 0}, 4, "chests/body_green"}, {{1, 0}, 7, "chests/body_blue"}, {{1, 1}, 9, "chests/body_red"}};
     BootAtHome(11);
-    for (const auto& [prize, finished] : {std::pair(Props(1, 0), 4), {{1, 0}, 7}, {{1, 1}, 9}}) {
+    for (const auto& [prize, finished, chest] : stages) {
         const Props before = OwnedProps();
         m_Answers.clear();
         DoAllTasks();
@@ -88,6 +95,9 @@ TEST_F(TasksTest, EachStageIsCelebratedAndPaidInTurn)
         EXPECT_EQ(Tasks().GetCompleteTaskCount(), finished);
         ASSERT_TRUE(WaitForPanel("TaskDialog"));
         Game().Back();
+        ASSERT_TRUE(WaitForPanel("RewardCollectDialog"));
+        EXPECT_EQ(Game().Find("RewardCollectDialog/m_RewardBoxObj")->FindDescendant("body")->Get<Image>()->GetSprite(),
+                  Resources::LoadSprite(chest));
         ASSERT_TRUE(TapWhenReady("RewardCollectDialog/m_BtnCollect"));
         Game().Wait(2s);
         EXPECT_THAT(Game().Panels(), ElementsAre("Prefabs/HomePanel"));
