@@ -90,6 +90,40 @@ TEST_F(Advertising, AWatchedAdDoublesAChestOnce)
     Game().Wait(8s);
     EXPECT_EQ(Hints(), 2);
     EXPECT_EQ(closes, 1);
+    Restart();
+    EXPECT_EQ(Hints(), 2) << "nothing is left owed";
+}
+
+TEST_F(Advertising, WhatAnAdHasPaidForIsKeptWhenTheGameEndsBeforeTheAdCloses)
+{
+    const std::pair<const char*, std::function<void()>> offers[] = {
+        {"AdGetItemDialog/m_BtnGet", [] { UIManager::Instance()->ShowUI(UIPath::AdGetItemDialog, PropType::Hint); }},
+        {"RewardCollectDialog/m_BtnDoubleAd",
+         [] {
+             RewardCollectDialog::Award({{PropType::Hint, 1}}, GameMode::None);
+         }},
+    };
+    TestPlayer::Prepare(Store(), PlainLevel);
+    for (const auto& [offer, open] : offers) {
+        SCOPED_TRACE(offer);
+        Boot();
+        ScriptedAds& ads = ScriptedAds::Install();
+        ASSERT_TRUE(TestPlayer(Game()).ReachBoard());
+        ads.ReportStart(true);
+        ads.Fill(AdFormat::Rewarded);
+        open();
+        ASSERT_TRUE(TapWhenReady(offer, 4s));
+        const int before = Hints();
+        Game().Wait(1s);
+        ads.Reward();
+        Game().Wait(0.2s);
+        EXPECT_EQ(Hints(), before) << "the ad has not closed yet";
+        Quit();
+
+        Boot();
+        EXPECT_EQ(Hints(), before + 1);
+        Quit();
+    }
 }
 
 TEST_F(Advertising, ALateRewardStillPaysAndAFailedDisplayLetsTheGameGoOn)

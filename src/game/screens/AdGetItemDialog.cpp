@@ -3,6 +3,7 @@
 #include "engine/text/Localization.h"
 #include "foundation/timing/TimeManager.h"
 #include "foundation/widgets/ButtonTouchEffect.h"
+#include "game/data/PendingRewards.h"
 #include "game/data/PlayerDataModule.h"
 #include "game/level/GameController.h"
 #include "game/reporting/AnalyticsManager.h"
@@ -28,14 +29,22 @@ void AdGetItemDialog::OnShow(const PanelParams& params)
 void AdGetItemDialog::OnGetBtn()
 {
     AnalyticsManager::Instance().ItemAdClickLogEvent(m_PropType);
-    AdShortDialog::OfferReward(Format("ad_reward_{0}", LowerCaseName(m_PropType)),
-                               [prop = m_PropType, dialog = Ref(this)] { Grant(prop, dialog); });
+    AdShortDialog::OfferReward(
+        Format("ad_reward_{0}", LowerCaseName(m_PropType)),
+        [prop = m_PropType, dialog = Ref(this)] { Grant(prop, dialog); },
+        [prop = m_PropType] { PendingRewards::Earn(GameMode::None, RewardOf(prop)); });
 }
 
-/// The prop is owed for the ad whether or not the dialog is still there.
+std::vector<RewardInfo> AdGetItemDialog::RewardOf(PropType prop)
+{
+    return {{prop, RewardInfo::GetVideoPropRewardNum(prop)}};
+}
+
+/// The prop is owed for the ad whether or not the dialog is still there, and from the moment the ad pays for it.
 void AdGetItemDialog::Grant(PropType prop, Ref<AdGetItemDialog> dialog)
 {
     GameController& game = *GameController::Instance();
+    PendingRewards::MarkPaid(GameMode::None, RewardOf(prop));
     PlayerDataModule::Instance().AddProps(prop, RewardInfo::GetVideoPropRewardNum(prop));
     AnalyticsManager::Instance().AdGetItemLogEvent(LowerCaseName(prop), 1, 1, game.LevelID());
     game.RefreshPropCount();

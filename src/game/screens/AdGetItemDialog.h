@@ -22,6 +22,7 @@ protected:
 
 private:
     void OnGetBtn();
+    static std::vector<RewardInfo> RewardOf(PropType prop); ///< What one ad pays.
     static void Grant(PropType prop, Ref<AdGetItemDialog> dialog);
 
     Ref<ButtonTouchEffect> m_BtnClose;

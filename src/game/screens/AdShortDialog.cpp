@@ -25,8 +25,8 @@ constexpr Seconds LongestSilence = 10s;
 /// One ad, from the dialog's opening until it is known what came of it.
 class AdShortDialog::Showing : public std::enable_shared_from_this<Showing> {
 public:
-    Showing(bool isRewarded, std::string placement, Action grant)
-        : m_IsRv(isRewarded), m_Placement(std::move(placement)), m_Action(std::move(grant))
+    Showing(bool isRewarded, std::string placement, Action grant, Action owe)
+        : m_IsRv(isRewarded), m_Placement(std::move(placement)), m_Action(std::move(grant)), m_Owe(std::move(owe))
     {
         Hold();
     }
@@ -43,7 +43,7 @@ public:
 
         if (m_IsRv)
             NuboSDK::ShowRewardAd(
-                m_Placement, [self] { self->m_HasGetRvReward = true; }, [self] { self->OnAdClosed(); });
+                m_Placement, [self] { self->OnPaid(); }, [self] { self->OnAdClosed(); });
         else
             NuboSDK::ShowInterstitialAd(m_Placement, [self] { self->Release(); });
     }
@@ -60,6 +60,13 @@ private:
     {
         Release();
         m_Hold = UIManager::Instance()->HoldInput();
+    }
+
+    void OnPaid()
+    {
+        m_HasGetRvReward = true;
+        if (const Action owe = std::exchange(m_Owe, {}))
+            owe();
     }
 
     void OnAdClosed()
@@ -81,23 +88,25 @@ private:
     bool m_IsRv;
     std::string m_Placement;
     Action m_Action;
+    Action m_Owe;
     bool m_HasGetRvReward = false;
     Ref<Node> m_Hold;
     RoutineHandle m_Watchdog;
 };
 
-void AdShortDialog::OfferReward(const std::string& placement, Action grant)
+void AdShortDialog::OfferReward(const std::string& placement, Action grant, Action owe)
 {
     if (NuboSDK::IsRewardAdReady())
-        UIManager::Instance()->ShowUI(UIPath::AdShortDialog, true, placement, std::move(grant));
+        UIManager::Instance()->ShowUI(UIPath::AdShortDialog, true, placement, std::move(grant), std::move(owe));
     else
         GameManager::Instance()->ShowMessage(Localize("k_game_toast_no_ads"));
 }
 
 void AdShortDialog::OnShow(const PanelParams& params)
 {
-    m_Showing = std::make_shared<Showing>(params.Get<bool>(0), params.Get<std::string>(1),
-                                          params.Find<Action>(2).value_or(nullptr));
+    m_Showing =
+        std::make_shared<Showing>(params.Get<bool>(0), params.Get<std::string>(1),
+                                  params.Find<Action>(2).value_or(nullptr), params.Find<Action>(3).value_or(nullptr));
     ExtensionMethod::DelayToInvoke(*this, Bind(this, &AdShortDialog::ShowAd), CoverTime);
 }
 

@@ -9,11 +9,13 @@
 
 namespace mahjong {
 
-/// Parameters: whether the ad is a rewarded one, its placement, and maybe the `Action` that grants the reward.
+/// Parameters: whether the ad is a rewarded one, its placement, and maybe the `Action` that grants the reward and the
+/// one that records it as owed.
 class AdShortDialog : public UIBase {
 public:
-    /// Opens it for a rewarded ad, or says in a toast that there is none.
-    static void OfferReward(const std::string& placement, Action grant);
+    /// Opens it for a rewarded ad, or says in a toast that there is none. `grant` runs once the ad has closed, if it
+    /// paid; `owe` runs the moment it pays, so that a reward can be kept should the game end before the close.
+    static void OfferReward(const std::string& placement, Action grant, Action owe = {});
 
     void Build();
     void HandleBackButtonPress() override {}

@@ -104,11 +104,15 @@ void ChestDialog::OnCollectBtn()
 
 void ChestDialog::OnDoubleBtn()
 {
-    AdShortDialog::OfferReward("ad_reward_double", Bind(this, &ChestDialog::OnDoubled));
+    // The second chest is owed from the moment the ad pays for it, and paid at the next start if this dialog is gone.
+    AdShortDialog::OfferReward(
+        "ad_reward_double", Bind(this, &ChestDialog::OnDoubled),
+        [occasion = m_GameMode, rewards = m_Rewards] { PendingRewards::Earn(occasion, rewards); });
 }
 
 void ChestDialog::OnDoubled()
 {
+    PendingRewards::MarkPaid(m_GameMode, m_Rewards);
     if (!TakeChoice())
         return;
     ReportDoubling();
