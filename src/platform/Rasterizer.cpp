@@ -22,8 +22,8 @@ constexpr int TexelBits = 16;
 constexpr float TexelSteps = 1 << TexelBits;
 
 /// Fewer pixels than this are not worth a thread.
-constexpr int LeastPixelsPerThread = 100'000;
-constexpr int MostThreads = 4;
+constexpr int LeastPixelsPerThread = 60'000;
+constexpr int MostThreads = 8;
 
 /// Clamps, and turns not-a-number into `least`.
 float Held(float value, float least, float most)
