@@ -61,7 +61,9 @@ std::optional<BoardFit> FitBoard(std::span<const CardPosition> cards, const Boar
                            (viewport.height - viewport.unsafeHeight - ControlsHeight) / ReferenceBoardHeight;
     // The allowance for a wide screen is a fixed amount, which alone would push a very long row off its sides.
     const float scale = std::min({byWidth, byHeight, viewport.width / width});
-    return BoardFit{scale, Vec2{0, CardGroupOffsetY + GroupOffsetY} - (low + high) / 2.0f * scale};
+    // The controls sit inside the safe area, so a notch taller than the band below moves the board down with them.
+    const float safeCentreY = (viewport.unsafeHeight - 2 * viewport.unsafeTop) / 2;
+    return BoardFit{scale, Vec2{0, CardGroupOffsetY + GroupOffsetY + safeCentreY} - (low + high) / 2.0f * scale};
 }
 
 PairFlight PlanPairFlight(Vec2 first, Vec2 second, float minX, float maxX)

@@ -17,6 +17,7 @@ struct BoardViewport {
     float width = 1080;
     float height = 1920;
     float unsafeHeight = 0; ///< The bands above and below the safe area, together.
+    float unsafeTop = 0;    ///< The part of `unsafeHeight` above the safe area.
 };
 
 /// The scale and position of the board root that centre a board between the screen's controls.

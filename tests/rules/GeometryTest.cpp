@@ -22,6 +22,19 @@ TEST(Geometry, TheFitTakesTheTighterDirectionAndCentresTheBoard)
     EXPECT_FALSE(FitBoard({}));
 }
 
+TEST(Geometry, TheBoardCentresOnTheSafeAreaWhateverItsBands)
+{
+    const CardPositions tenByNine{{0, 0, 0}, {8, 7, 0}};
+    struct Case {
+        float top, bottom, shift;
+    };
+    for (const auto [top, bottom, shift] : {Case{0, 0, 0}, Case{120, 120, 0}, Case{200, 0, -100}, Case{40, 120, 40}}) {
+        const BoardFit fit = FitBoard(tenByNine, {.unsafeHeight = top + bottom, .unsafeTop = top}).value();
+        EXPECT_FLOAT_EQ(fit.scale, FitBoard(tenByNine, {.unsafeHeight = top + bottom})->scale) << top;
+        EXPECT_FLOAT_EQ(fit.position.y, 60 - 420 * fit.scale + shift) << top << " " << bottom;
+    }
+}
+
 TEST(Geometry, RowsAndColumnsOfAnyLengthStayOnScreen)
 {
     for (int count = 1; count <= 144; ++count) {

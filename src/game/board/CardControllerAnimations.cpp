@@ -45,7 +45,10 @@ void CardController::SetScaleAndPosition(bool anim)
 void CardController::ApplyFit(bool anim)
 {
     m_FittedScreen = m_Screen->Size();
-    const BoardViewport viewport{m_FittedScreen.x, m_FittedScreen.y, m_FittedScreen.y - m_SafeArea->Size().y};
+    const BoardViewport viewport{.width = m_FittedScreen.x,
+                                 .height = m_FittedScreen.y,
+                                 .unsafeHeight = m_FittedScreen.y - m_SafeArea->Size().y,
+                                 .unsafeTop = m_FittedScreen.y * (1 - m_SafeArea->AnchorMax().y)};
     const BoardFit fit = FitBoard(m_FittedPlaces, viewport).value();
     KillTweens(*this);
     if (anim)

@@ -2,6 +2,7 @@
 
 #include "engine/text/Text.h"
 #include "foundation/storage/SettingModule.h"
+#include "rules/CardConstant.h"
 
 namespace mahjong {
 
@@ -151,6 +152,25 @@ TEST_F(Matching, TheBoardFollowsTheWindowAndZoomsInOnlyWithAutoFit)
     Take(Loose(1), Loose(2));
     Game().Wait(2s);
     EXPECT_FLOAT_EQ(Board().Owner().Scale().x, 1.2f);
+}
+
+TEST_F(Matching, ATallBoardStaysBetweenTheReadOutsAndThePropsUnderANotch)
+{
+    for (const Insets unsafe : {Insets{}, Insets{.top = 150}, Insets{.bottom = 150}}) {
+        m_Options.engine.unsafeArea = unsafe;
+        CardPositions column;
+        for (int y = 0; y < 16; y += 2)
+            column.push_back({0, y, 0});
+        Start(column, {1, 1, 2, 2, 3, 3, 4, 4});
+
+        const float reach =
+            CardConstant::CardPivotInsetTop * Board().Owner().WorldTransform().Bounds({{0, 0}, {0, 1}}).Height();
+        const float boardTop = At(0, 14).Owner().WorldPosition().y + reach;
+        const float boardBottom = At(0, 0).Owner().WorldPosition().y - reach;
+        EXPECT_LT(boardTop, Game().Find("GamePanel/m_LabelScorePlate")->WorldRect().min.y) << unsafe.top;
+        EXPECT_GT(boardBottom, Game().Find("GamePanel/m_BtnHint")->WorldRect().max.y) << unsafe.bottom;
+        Quit();
+    }
 }
 
 } // namespace mahjong
