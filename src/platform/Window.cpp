@@ -42,6 +42,17 @@ bool WantsGpu()
            std::string_view(SDL_GetCurrentVideoDriver()) == "wayland";
 }
 
+/// The size asked for, made smaller in the same shape where the display could not show it whole.
+Vec2 FittedToDisplay(Vec2 size)
+{
+    SDL_Rect usable{0, 0, int(size.x), int(size.y)};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const float scale = std::min({1.0f, float(usable.w) / size.x, float(usable.h) / size.y});
+    if (scale < 1)
+        Log::Info(fmt::format("The window is made smaller to fit the display of {}x{}", usable.w, usable.h));
+    return glm::max(glm::floor(size * scale), Vec2(LeastSide));
+}
+
 Vec2 SizeForDisplay()
 {
     SDL_Rect usable{0, 0, 1920, 1080};
@@ -161,7 +172,7 @@ Window::Window(const std::string& title, std::optional<Vec2> size) : m_State(std
         throw NoDisplay(fmt::format("no display to open a window on ({})", SDL_GetError()));
 
     const bool wantsGpu = WantsGpu();
-    const Vec2 points = size ? *size : SizeForDisplay();
+    const Vec2 points = size ? FittedToDisplay(*size) : SizeForDisplay();
     m_State->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(points.x),
                                            int(points.y),
                                            SDL_WINDOW_RESIZABLE | (wantsGpu ? SDL_WINDOW_ALLOW_HIGHDPI : 0)));

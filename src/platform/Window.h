@@ -28,7 +28,8 @@ struct WindowReport {
 
 class Window {
 public:
-    /// Opens a resizable window; without a size, a portrait one that suits the display. Throws `NoDisplay`.
+    /// Opens a resizable window of the size asked for, or smaller where the display is; without a size, a portrait one
+    /// that suits the display. Throws `NoDisplay`.
     Window(const std::string& title, std::optional<Vec2> size);
     ~Window();
 
