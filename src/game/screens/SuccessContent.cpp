@@ -65,6 +65,8 @@ void SuccessContent::OnShow(const PanelParams& params)
 {
     m_NextLevel = params.Get<int>(0);
     m_IsMain = GameController::Instance()->GetGameMode() == GameMode::Main;
+    if (!m_IsMain)
+        CloseUpWithoutBar();
     m_Mask->SetActive(false);
     GameController::Instance()->SetTimeIsLock(true);
     m_BtnNext->AddListener(Bind(this, &SuccessContent::OnNextBtn));

@@ -31,6 +31,7 @@ protected:
 private:
     void ShowScore(int score, int maxScore);
     void ShowNextLevel();
+    void CloseUpWithoutBar();
     void PlayRewardProgress();
     void OnProgressShown();
     void OnChestClosed();

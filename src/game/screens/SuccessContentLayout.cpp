@@ -19,6 +19,9 @@ void AddStars(Node& stage)
     }
 }
 
+constexpr float ButtonY = -610;
+constexpr float ButtonWithoutBarY = -330;
+
 Text& StartHidden(Text& label)
 {
     label.SetAlpha(0).SetScale(0.4f);
@@ -45,7 +48,7 @@ void SuccessContent::Build()
     m_SliderBar = Skin::AddProgressBar(*m_CtnBar, "m_SliderBar", {-70, -35, 620, 60});
     Skin::Wiggle(Skin::AddPicture(*m_CtnBar, "chest", "chests/closed_red", {320, 5, 170}).Owner());
 
-    m_BtnNext = Skin::AddButton(stage, "m_BtnNext", {}, Skin::Green, {0, -610, 640, 180});
+    m_BtnNext = Skin::AddButton(stage, "m_BtnNext", {}, Skin::Green, {0, ButtonY, 640, 180});
     m_BtnNext->SetInteractable(false);
     SetAlpha(m_BtnNext, 0);
     m_LabelLevel = Skin::CaptionOf(*m_BtnNext);
@@ -54,6 +57,12 @@ void SuccessContent::Build()
 
     Skin::AddConfetti(stage, "confetti");
     m_Mask = Skin::AddGroup(Owner(), "m_Mask").Add<HitArea>().Owner();
+}
+
+/// Without the players' share and the chest bar, the button moves up to where they would be.
+void SuccessContent::CloseUpWithoutBar()
+{
+    m_BtnNext->Owner().At({0, ButtonWithoutBarY});
 }
 
 } // namespace mahjong
