@@ -8,13 +8,26 @@
 #include "game/rank/RankManager.h"
 #include "rules/Geometry.h"
 
+#include <algorithm>
+
 namespace mahjong {
 namespace {
 
 constexpr float DimAlpha = 0.5f;
 constexpr Seconds DimTime = 0.4s;
 
+/// What each layer down takes off red, green and blue: a little less off red, so that ivory goes into shade rather
+/// than grey. The floor keeps faces on the deepest layers of a tall stack clear.
+constexpr Color ShadePerLayer{0.085f, 0.09f, 0.105f, 0};
+constexpr int DeepestShade = 4;
+
 } // namespace
+
+Color LayerShade(int depth)
+{
+    const auto steps = static_cast<float>(std::clamp(depth, 0, DeepestShade));
+    return {1 - ShadePerLayer.r * steps, 1 - ShadePerLayer.g * steps, 1 - ShadePerLayer.b * steps, 1};
+}
 
 void Card::Init(const CardData& data, Node& shadow)
 {
@@ -110,6 +123,7 @@ void Card::MarkTaken()
 {
     m_IsClear = true;
     DisableCardClick();
+    SetLayerShade(Color::White());
     m_OutLinefx->SetActive(true);
 }
 
@@ -163,6 +177,17 @@ void Card::SetGray(Seconds time)
 void Card::SetShadowAlpha(float alpha)
 {
     SetAlpha(m_ShadhowRoot, alpha);
+}
+
+void Card::SetLayerShade(Color shade)
+{
+    m_Icon->SetColor(shade);
+    m_BackBg->SetColor(shade);
+}
+
+Color Card::Shade() const
+{
+    return m_Icon->GetColor();
 }
 
 void Card::PlayReturn()

@@ -18,6 +18,10 @@ enum class CardState {
     Shuffle = 2, ///< Being gathered and dealt again.
 };
 
+/// The tint of a tile that lies `depth` layers under the board's top layer: white on top, a shade darker and warmer
+/// for each layer down, so that the eye sorts a dense stack by its layers without following the tiles' edges.
+Color LayerShade(int depth);
+
 /// All that it takes to make a tile, or to make a taken one again.
 struct CardData {
     CardPosition place;
@@ -69,6 +73,9 @@ public:
     void CoverGradient(bool isCover, bool isAnim);
     void SetGray(Seconds time);
     void SetShadowAlpha(float alpha);
+    /// Tints the whole block, face and back alike; the glows and the shadow keep their colours.
+    void SetLayerShade(Color shade);
+    Color Shade() const;
     /// Drops a tile that undo has brought back into its place.
     void PlayReturn();
     /// The outline and wobble that point out flowers and seasons when they first appear.

@@ -51,13 +51,21 @@ Card& CardGroup::AddCard(const CardData& data)
     Card& card = CardController::CreateCard(GetCardGroupRoot(data.place.layer));
     card.Init(data, shadow);
     card.SetLocalPos(card.GetOriPos());
+    card.SetLayerShade(LayerShade(m_TopLayer - data.place.layer));
     m_CardList.emplace_back(card);
     return card;
+}
+
+void CardGroup::ShadeLayers()
+{
+    for (const Ref<Card>& card : m_CardList)
+        card->SetLayerShade(LayerShade(m_TopLayer - card->Place().layer));
 }
 
 void CardGroup::Create(std::span<const CardPosition> places, std::span<const int> faces)
 {
     m_CardList.clear();
+    m_TopLayer = places.empty() ? 0 : std::ranges::max(places, {}, &CardPosition::layer).layer;
     for (std::size_t i = 0; i < places.size(); ++i)
         AddCard({places[i], faces[i]});
     RefreshPlaces();
@@ -90,7 +98,9 @@ void CardGroup::Rearrange(std::span<const CardData> cards)
             card.Init(cards[i], card.ShadhowRoot());
         }
         card.MoveToLayer();
+        m_TopLayer = std::max(m_TopLayer, cards[i].place.layer);
     }
+    ShadeLayers();
     RefreshPlaces();
 }
 

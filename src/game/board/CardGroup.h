@@ -91,6 +91,8 @@ private:
 
     Layer& LayerAt(int layer);
     Card& AddCard(const CardData& data);
+    /// Tints every live tile by how far under the board's top layer it lies.
+    void ShadeLayers();
     void RefreshPlaces();
     void ShowSpecialGuide(const SpecialGuide& guide, bool state);
     /// The scale at which a child keeps its size on screen however the board is zoomed.
@@ -106,6 +108,7 @@ private:
     Cards m_CardList;
     CardPositions m_Places; ///< Parallel to m_CardList.
     std::vector<Layer> m_Layers;
+    int m_TopLayer = 0; ///< The highest layer that the board was dealt, kept while its tiles are taken.
     SpecialGuide m_FlowerGuide{3, CardConstant::FourLevelPointLists};
     SpecialGuide m_SeasonGuide{4, CardConstant::SixLevelPointLists};
 };
