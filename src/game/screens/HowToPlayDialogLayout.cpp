@@ -1,3 +1,4 @@
+#include "game/board/Card.h"
 #include "game/data/DataManager.h"
 #include "game/screens/HowToPlayDialog.h"
 #include "game/screens/HowToPlayPage.h"
@@ -26,8 +27,8 @@ struct Tile {
     Look look = Look::Plain;
 };
 
-/// Tiles in the player's style, drawn as the board draws them.
-Node& AddLayer(Node& table, Vec2 center, float scale, std::span<const Tile> tiles)
+/// Tiles in the player's style, drawn as the board draws them `depth` layers under the top.
+Node& AddLayer(Node& table, Vec2 center, float scale, std::span<const Tile> tiles, int depth = 0)
 {
     const CardTheme& style = DataManager::Instance()->GetCardTheme();
     Node& layer = table.AddChild("tiles").At(center).SetScale(scale);
@@ -37,7 +38,7 @@ Node& AddLayer(Node& table, Vec2 center, float scale, std::span<const Tile> tile
     for (const Tile& tile : tiles)
         addSheet(tile, style.m_ShadowBack);
     for (const Tile& tile : tiles) {
-        addSheet(tile, style.Face(tile.face));
+        addSheet(tile, style.Face(tile.face)).SetColor(LayerShade(depth));
         if (tile.look == Look::Blocked)
             addSheet(tile, style.m_Mask).SetAlpha(BlockedShade);
     }
@@ -74,7 +75,7 @@ void DrawFreeTiles(Node& table)
 
     const Tile below[] = {{28, {-125, -15}, Look::Blocked}, {4, {125, -15}, Look::Blocked}};
     const Tile above[] = {{RedDragon, {0, 30}, Look::Free}};
-    AddLayer(table, {0, -145}, Scale, below);
+    AddLayer(table, {0, -145}, Scale, below, 1);
     AddLayer(table, {0, -145}, Scale, above);
 }
 
