@@ -1,7 +1,10 @@
 #include "game/data/DataManager.h"
 #include "core/Files.h"
 #include "core/Json.h"
+#include "engine/render/Capture.h"
 #include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
 #include "game/data/PendingRewards.h"
 #include "game/data/PlayerDataModule.h"
 #include "support/EngineTest.h"
@@ -62,6 +65,60 @@ TEST_F(GameData, EveryPictureExistsAndAnIndexOutsideItsTableFallsBack)
         EXPECT_EQ(m_Data->GameBgTheme(), nullptr);
         EXPECT_EQ(NameOf(m_Data->GetHeadByID(index)), "heads/head_0");
         EXPECT_EQ(NameOf(m_Data->GetDailyMonthData(index).m_Icon), "trophies/month_1_icon");
+    }
+}
+
+/// How tall, in units, the topmost mark is that a face draws between `left` and `right` (units from the sprite's left
+/// edge): the rows that differ from the blank tile there, down to the first row that does not.
+float TopMarkHeight(Node& canvas, const Sprite& face, float left, float right)
+{
+    constexpr float Scale = 2; // pixels for each unit
+    const auto capture = [&](const Sprite* sprite) {
+        Node& node = canvas.AddChild().SetSize(face.size);
+        node.Add<Image>().SetSprite(sprite);
+        Bitmap picture = CaptureNode(node, Scale);
+        node.Destroy();
+        return picture;
+    };
+    const Bitmap drawn = capture(&face);
+    const Bitmap blank = capture(Resources::LoadSprite(face.name.substr(0, face.name.find('/')) + "/blank"));
+    const auto inked = [&](int y) {
+        for (int x = int(left * Scale); x < int(right * Scale); ++x) {
+            const Pixel a = drawn.At(x, y), b = blank.At(x, y);
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 120)
+                return true;
+        }
+        return false;
+    };
+    int top = 0;
+    while (top < drawn.Height() && !inked(top))
+        ++top;
+    int bottom = top;
+    while (bottom < drawn.Height() && inked(bottom))
+        ++bottom;
+    return float(bottom - top) / Scale;
+}
+
+TEST_F(GameData, EveryStyleNumbersItsTilesLargeEnoughToReadOnABoard)
+{
+    // Boards draw tiles at about 0.64: a numeral or letter under 40 units is then too small for a phone held at arm's
+    // length. A new player has the large print, whose suits each bear one numeral as tall as half the face.
+    constexpr std::size_t LargePrint = 2;
+    const std::vector<CardTheme>& styles = m_Data->Sprites().m_TileLists;
+    for (std::size_t style = 0; style < styles.size(); ++style) {
+        for (int value = 1; value <= 31; ++value) {
+            const Sprite* face = styles[style].Face(value);
+            ASSERT_TRUE(face);
+            // Large print is measured across the face; the others in the corner left of the middle column, where
+            // a character or a wind is marked.
+            const bool large = style == LargePrint && value <= 27;
+            if (large || value >= 19) {
+                EXPECT_GE(large ? TopMarkHeight(CanvasNode(), *face, 0, 190)
+                                : TopMarkHeight(CanvasNode(), *face, 10, 65),
+                          large ? 100 : 40)
+                    << face->name;
+            }
+        }
     }
 }
 

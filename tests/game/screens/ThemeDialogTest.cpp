@@ -1,6 +1,8 @@
+#include "core/Format.h"
 #include "engine/ui/Image.h"
 #include "game/data/DataManager.h"
 #include "game/data/PlayerDataModule.h"
+#include "game/signin/SignInModel.h"
 #include "support/BoardTest.h"
 #include "support/ProgressionTest.h"
 #include "support/SentEvents.h"
@@ -49,6 +51,24 @@ TEST_F(ThemesAtHome, LockedThemesIgnoreTapsAndAnUndonePickIsNotReported)
     EXPECT_EQ(PlayerDataModule::Instance().BackgroundTheme(), 0);
     EXPECT_TRUE(PlayerDataModule::Instance().ThemeRedPoint());
     EXPECT_TRUE(SentEvents("background_change").empty());
+}
+
+TEST_F(ThemesAtHome, ANewPlayerCanPickTheLargePrintAndSignInAwardsAnotherStyle)
+{
+    BootAtHome(5);
+    ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnTheme"));
+    ASSERT_TRUE(TapWhenReady("ThemeDialog/m_BtnTile"));
+    const std::size_t styleCount = DataManager::Instance()->Sprites().m_TileLists.size();
+    std::size_t largePrint = styleCount;
+    for (std::size_t id = 0; id < styleCount; ++id) {
+        if (TextOf(Format("ThemeDialog/tiles_{0}/caption", id)) == "Large Print")
+            largePrint = id;
+    }
+    ASSERT_LT(largePrint, styleCount);
+    EXPECT_FALSE(IsShown(Format("ThemeDialog/tiles_{0}/lock", largePrint)));
+    EXPECT_TRUE(IsShown(Format("ThemeDialog/tiles_{0}/lock", SignInModel::ThemeTileID)));
+    ASSERT_TRUE(TapWhenReady(Format("ThemeDialog/tiles_{0}", largePrint)));
+    EXPECT_EQ(PlayerDataModule::Instance().CurrentStyle(), int(largePrint));
 }
 
 } // namespace
