@@ -74,6 +74,7 @@ public:
     {
         m_Multi = multi;
         m_Handle = curl_easy_init();
+        m_StartedAt = Clock::now();
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
@@ -84,23 +85,43 @@ public:
         Set(CURLOPT_WRITEDATA, this);
         SetMethod();
         SetHeaders();
-
-        // A redirect would carry the caller's headers, tokens among them, to whichever host it names.
-        Set(CURLOPT_FOLLOWLOCATION, long(request.headers.begin() == request.headers.end()));
-        Set(CURLOPT_MAXREDIRS, MostRedirects);
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, ToLower(request.url).starts_with("https") ? "https" : "http,https");
         curl_multi_add_handle(multi, m_Handle);
     }
 
     bool Owns(const CURL* handle) const { return m_Handle == handle; }
 
+    /// The answer, or none while the request goes on to the address that a redirect gave.
+    std::optional<HttpResponse> Complete(CURLcode result)
+    {
+        const std::optional<std::string> next = result == CURLE_OK ? RedirectTarget() : std::nullopt;
+        if (!next)
+            return Response(result);
+        if (++m_Redirects > MostRedirects)
+            return HttpResponse{.error = curl_easy_strerror(CURLE_TOO_MANY_REDIRECTS)};
+        if (HasControlCharacter(*next) || !MayRedirect(request.url, *next))
+            return HttpResponse{.error = "redirected to an address that is less safe than the first"};
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(request.timeout - (Clock::now() - m_StartedAt));
+        if (request.timeout > 0s && left <= 0ms)
+            return HttpResponse{.error = curl_easy_strerror(CURLE_OPERATION_TIMEDOUT)};
+
+        curl_multi_remove_handle(m_Multi, m_Handle);
+        Set(CURLOPT_URL, next->c_str());
+        if (request.timeout > 0s)
+            Set(CURLOPT_TIMEOUT_MS, long(left.count()));
+        if (request.method == HttpMethod::Post && Status() < 307) // 301, 302 and 303 move a form on as a GET
+            Set(CURLOPT_HTTPGET, 1L);
+        m_Body.clear();
+        curl_multi_add_handle(m_Multi, m_Handle);
+        return std::nullopt;
+    }
+
     HttpResponse Response(CURLcode result)
     {
         if (result != CURLE_OK)
             return {.error = curl_easy_strerror(result)};
-        long status = 0;
-        curl_easy_getinfo(m_Handle, CURLINFO_RESPONSE_CODE, &status);
-        HttpResponse response{.status = int(status), .body = std::move(m_Body)};
+        const int status = Status();
+        HttpResponse response{.status = status, .body = std::move(m_Body)};
         for (curl_header* field = nullptr; (field = curl_easy_nextheader(m_Handle, CURLH_HEADER, -1, field));)
             response.headers.Set(field->name, field->value);
         if (!response.IsSuccess())
@@ -117,6 +138,27 @@ private:
     void Set(CURLoption option, Value value)
     {
         curl_easy_setopt(m_Handle, option, value);
+    }
+
+    int Status() const
+    {
+        long status = 0;
+        curl_easy_getinfo(m_Handle, CURLINFO_RESPONSE_CODE, &status);
+        return int(status);
+    }
+
+    /// Where the answer sends the request on, if it is a redirect to follow. curl doesn't follow them itself, as it
+    /// would let plain http lead anywhere. Nor are they followed with headers, which would carry the caller's
+    /// tokens to whichever host a redirect names.
+    std::optional<std::string> RedirectTarget() const
+    {
+        constexpr int Redirects[] = {301, 302, 303, 307, 308};
+        if (request.headers.begin() != request.headers.end() ||
+            std::ranges::find(Redirects, Status()) == std::end(Redirects))
+            return std::nullopt;
+        const char* location = nullptr;
+        curl_easy_getinfo(m_Handle, CURLINFO_REDIRECT_URL, &location);
+        return location ? std::optional<std::string>(location) : std::nullopt;
     }
 
     void SetMethod()
@@ -151,6 +193,8 @@ private:
     CURL* m_Handle = nullptr;
     curl_slist* m_Headers = nullptr;
     std::string m_Body;
+    Clock::time_point m_StartedAt;
+    long m_Redirects = 0; ///< Followed so far.
 };
 
 } // namespace
@@ -194,6 +238,16 @@ bool IsSafeAddress(std::string_view url)
         return address.starts_with("https://");
     const std::string_view rest = std::string_view(address).substr(Plain.size());
     return IsLoopback(rest.substr(0, rest.find('/')));
+}
+
+bool MayRedirect(std::string_view first, std::string_view next)
+{
+    const auto isHttps = [](std::string_view url) { return EqualsIgnoringCase(url.substr(0, 8), "https://"); };
+    if (isHttps(first))
+        return isHttps(next);
+    if (IsSafeAddress(first))
+        return IsSafeAddress(next);
+    return IsHttpAddress(next);
 }
 
 std::string EscapeUrl(std::string_view text)
@@ -276,9 +330,11 @@ private:
             int count = 0;
             curl_multi_perform(m_Multi, &count);
             while (const CURLMsg* message = curl_multi_info_read(m_Multi, &count)) {
+                const CURLcode result = message->data.result;
                 const auto done = std::ranges::find_if(
                     m_Running, [&](const Transfer& transfer) { return transfer.Owns(message->easy_handle); });
-                Finish(done, done->Response(message->data.result));
+                if (auto response = done->Complete(result))
+                    Finish(done, std::move(*response));
             }
             curl_multi_poll(m_Multi, nullptr, 0, IdleMilliseconds, nullptr);
         }

@@ -38,7 +38,7 @@ enum class HttpMethod { Get, Post, Head };
 
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
-    std::string url;       ///< Anything but http:// and https:// fails.
+    std::string url;       ///< Anything but http:// and https:// fails; so does a redirect that `MayRedirect` refuses.
     HttpHeaders headers;   ///< A line break in one fails the request. With any of these, redirects are not followed.
     std::string body;      ///< Sent with `Post`.
     Seconds timeout = 60s; ///< For the whole exchange; zero for none.
@@ -58,6 +58,10 @@ bool IsHttpAddress(std::string_view url);
 
 /// Whether nobody on the way can read or change what passes: https, or plain http that stays on this machine.
 bool IsSafeAddress(std::string_view url);
+
+/// Whether a redirect of a request to `first` may lead on to `next`: every hop keeps to the rule that the first address
+/// obeys. https stays https, http to this machine goes on only to this machine or to https, and other http anywhere.
+bool MayRedirect(std::string_view first, std::string_view next);
 
 /// Percent-encodes everything but ASCII letters, digits and "-._~".
 std::string EscapeUrl(std::string_view text);

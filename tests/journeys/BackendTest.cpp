@@ -116,6 +116,37 @@ TEST_F(BackendTest, LogsInUploadsTheDeviceAndRenewsExpiredTokensWithoutShowingAS
     ExpectOnlyInTheSecretStore({deviceId, pushToken, "-access-token", "-sign-in-token"});
 }
 
+TEST_F(BackendTest, TheDeviceRecordWaitsForTheLoginAndGoesOutOncePerStart)
+{
+    m_Backend.Answer(FakeBackend::Login, "", 500);
+    Boot();
+    ASSERT_TRUE(WaitForPanel("HomePanel"));
+    Game().Wait(20s);
+    EXPECT_EQ(m_Backend.Count(FakeBackend::Devices), 0);
+    EXPECT_EQ(Store().GetInt("IS_UPLOAD_DEVICE_SUCCESS"), 0);
+
+    m_Backend.Answer(FakeBackend::Login, FakeBackend::LoginAnswer);
+    m_Backend.Answer(FakeBackend::Devices, "", 500);
+    Game().Wait(5s);
+    EXPECT_EQ(NuboSDK::UID(), "MJ-A1B2");
+    EXPECT_EQ(Store().GetInt("IS_UPLOAD_DEVICE_SUCCESS"), 0);
+    m_Backend.AnswerWell();
+    Game().Wait(60s);
+    for (const HttpRequest& upload : m_Backend.Requests(FakeBackend::Devices)) {
+        ExpectHeaders(upload, {{"X-ACCESS-TOKEN", "first-access-token"}});
+        EXPECT_EQ(ParseJson(upload.body)["uid"], "MJ-A1B2");
+    }
+    EXPECT_EQ(Store().GetInt("IS_UPLOAD_DEVICE_SUCCESS"), 1);
+
+    for (const Seconds away : {Seconds(0s), Seconds(2h)}) {
+        const int before = m_Backend.Count(FakeBackend::Devices);
+        Restart(away);
+        ASSERT_TRUE(WaitForPanel("HomePanel"));
+        Game().Wait(60s);
+        EXPECT_EQ(m_Backend.Count(FakeBackend::Devices), before + 1) << "away for " << away.count() << " s";
+    }
+}
+
 TEST_F(BackendTest, ErrorsGarbageAndTimeOutsAreRetriedWhileTheGamePlaysOn)
 {
     m_Backend.Answer(FakeBackend::Login, "", 500);

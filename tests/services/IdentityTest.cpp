@@ -119,18 +119,22 @@ TEST_F(IdentityTest, ASaveWithoutItsSecretsLogsInAgain)
     EXPECT_EQ(KVTConfig::KVT_AUTH_TOKEN(), "first-access-token");
 }
 
-TEST_F(IdentityTest, AnUploadAskedForDuringARequestFollowsIt)
+TEST_F(IdentityTest, AnUploadAskedForDuringARequestFollowsItIfTheRecordChanged)
 {
     Start(5s);
     const int before = m_Backend.Count(FakeBackend::Devices);
     std::vector<int> doneAt;
     const Action note = [&] { doneAt.push_back(m_Backend.Count(FakeBackend::Devices) - before); };
-    NuboDeviceInfoUploader::Instance().Upload();
+    NuboDeviceInfoUploader::Instance().Upload(note);
+    NuboSDK::SetPushServiceEnabled(true);
+    NuboDeviceInfoUploader::Instance().Upload(note);
+    RunFor(5s);
+    NuboSDK::SetPushServiceEnabled(false);
     NuboSDK::SetPushServiceEnabled(true);
     NuboDeviceInfoUploader::Instance().Upload(note);
     RunFor(5s);
 
-    EXPECT_THAT(doneAt, ElementsAre(2));
+    EXPECT_THAT(doneAt, ElementsAre(0, 1, 3));
     EXPECT_EQ(ParseJson(m_Backend.Requests(FakeBackend::Devices).back().body)["pushNotificationEnable"], true);
 }
 

@@ -81,6 +81,26 @@ TEST_F(RemoteConfigTest, AnAddressThatOthersCouldAnswerForIsNotAsked)
     EXPECT_EQ(m_Log.Count("remote_config is not used"), 1);
 }
 
+TEST_F(RemoteConfigTest, ARedirectIsFollowedOnlyToAnAddressThatTheSettingCouldName)
+{
+    LoopbackServer server;
+    LoopbackServer elsewhere("127.0.0.2");
+    elsewhere.On("/config", HttpResponse{.status = 200, .body = R"({"gap": 5})"});
+    server.On("/away", HttpResponse{.status = 302, .headers = {{"Location", elsewhere.Url("/config")}}});
+    server.On("/moved", HttpResponse{.status = 308, .headers = {{"Location", "/config"}}});
+    server.On("/config", HttpResponse{.status = 200, .body = R"({"gap": 7})"});
+
+    RestartWithSettings(ToJsonText({{"remote_config", server.Url("/away")}}));
+    Start(15s);
+    EXPECT_EQ(NuboSDK::GetRemoteInt("gap"), 0);
+    EXPECT_FALSE(server.Requests("/away").empty());
+    EXPECT_TRUE(elsewhere.Requests().empty());
+
+    RestartWithSettings(ToJsonText({{"remote_config", server.Url("/moved")}}));
+    Start();
+    EXPECT_EQ(NuboSDK::GetRemoteInt("gap"), 7);
+}
+
 TEST_F(RemoteConfigTest, TestGroupsWaitForAnAgentThatStartsLate)
 {
     RestartWithRemoteFile({{"offer", {{"price", 1}, {"nubo_ab_a_name_that_is_far_too_long", "B"}}}});

@@ -50,17 +50,19 @@ struct LoopbackServer::State {
     std::promise<void> stopping;
     std::shared_future<void> stopped = stopping.get_future();
     httplib::Server server;
+    std::string host;
     int port = 0;
     std::jthread thread;
 };
 
-LoopbackServer::LoopbackServer() : m_State(std::make_unique<State>())
+LoopbackServer::LoopbackServer(std::string host) : m_State(std::make_unique<State>())
 {
     httplib::Server& server = m_State->server;
     const auto answer = std::bind_front(&State::Answer, m_State.get());
     server.Get(".*", httplib::Server::Handler(answer)).Post(".*", httplib::Server::Handler(answer));
     server.set_keep_alive_max_count(1).set_tcp_nodelay(true);
-    m_State->port = server.bind_to_any_port("127.0.0.1");
+    m_State->host = std::move(host);
+    m_State->port = server.bind_to_any_port(m_State->host);
     if (m_State->port < 0)
         throw std::runtime_error("no loopback port is free");
     m_State->thread = std::jthread([&server] { server.listen_after_bind(); });
@@ -95,7 +97,7 @@ void LoopbackServer::Hang(std::string path)
 
 std::string LoopbackServer::Url(std::string_view path) const
 {
-    return fmt::format("http://127.0.0.1:{}{}", m_State->port, path);
+    return fmt::format("http://{}:{}{}", m_State->host, m_State->port, path);
 }
 
 std::vector<HttpRequest> LoopbackServer::Requests(std::string_view path) const

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace mahjong {
 
@@ -13,8 +14,9 @@ public:
     /// Runs on the server's threads. In what it is given, `url` is the path with its query.
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
 
-    /// Answers 404 until it is told otherwise.
-    LoopbackServer();
+    /// Answers 404 until it is told otherwise. Any other address of the loopback net, such as "127.0.0.2", is one that
+    /// the game doesn't take for this machine's, while what is sent to it still stays here.
+    explicit LoopbackServer(std::string host = "127.0.0.1");
     ~LoopbackServer();
 
     /// Sets the answer to any method at a path such as "/time", in place of an earlier one.
@@ -24,7 +26,7 @@ public:
     /// Leaves requests to that path unanswered for as long as the server lives.
     void Hang(std::string path);
 
-    /// "http://127.0.0.1:<port><path>".
+    /// "http://<host>:<port><path>".
     std::string Url(std::string_view path = {}) const;
 
     /// Oldest first: all of them, or those to one path.

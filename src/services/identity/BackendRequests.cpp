@@ -117,10 +117,9 @@ std::string DeviceInfoUploadRequest::RequestURL() const
 
 void DeviceInfoUploadRequest::CreateRequest(HttpRequest& request) const
 {
-    const DeviceData data = DeviceData::Current(m_IsPushEnabled);
-    request.body = ToJsonText(data);
+    request.body = ToJsonText(m_Record);
     request.headers.Set(ServerConst::HeaderAccessToken, KVTConfig::KVT_AUTH_TOKEN());
-    LogInfo("[SDK] --- Send DeviceData:{}", data.ToString());
+    LogInfo("[SDK] --- Send DeviceData:{}", m_Record.ToString());
 }
 
 void DeviceInfoUploadRequest::RequestSuccessCallBack(const std::string&)

@@ -1,6 +1,7 @@
 /// The four things that the backend is asked. Each stores what it learns in `KVTConfig`.
 #pragma once
 
+#include "services/identity/BackendRecords.h"
 #include "services/identity/RequestBase.h"
 
 namespace mahjong {
@@ -41,14 +42,14 @@ private:
 /// Uploads the device record. Tried once.
 class DeviceInfoUploadRequest final : public RequestBase {
 public:
-    explicit DeviceInfoUploadRequest(bool isPushEnabled) : m_IsPushEnabled(isPushEnabled) { SetRetryTimes(1); }
+    explicit DeviceInfoUploadRequest(DeviceData record) : m_Record(std::move(record)) { SetRetryTimes(1); }
 
 private:
     std::string RequestURL() const override;
     void CreateRequest(HttpRequest& request) const override;
     void RequestSuccessCallBack(const std::string& response) override;
 
-    bool m_IsPushEnabled;
+    DeviceData m_Record;
 };
 
 } // namespace mahjong

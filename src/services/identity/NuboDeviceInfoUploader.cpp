@@ -1,5 +1,6 @@
 #include "services/identity/NuboDeviceInfoUploader.h"
 
+#include "core/Json.h"
 #include "platform/Device.h"
 #include "services/identity/BackendRequests.h"
 #include "services/identity/KVTConfig.h"
@@ -15,6 +16,12 @@ namespace {
 /// Only uploads that are asked for again and again while offline come this far.
 constexpr Seconds LongestRetryDelay = 10min;
 
+/// Without these the backend can't tell whose record it is.
+bool IsLoggedIn()
+{
+    return !KVTConfig::KVT_UID().empty() && !KVTConfig::KVT_AUTH_TOKEN().empty();
+}
+
 } // namespace
 
 void NuboDeviceInfoUploader::Upload(Action onSuccess)
@@ -26,7 +33,9 @@ void NuboDeviceInfoUploader::Upload(Action onSuccess)
         return;
     }
     OnUploadSuccessEvent.Add(std::move(onSuccess));
-    if (ThisDevice().IsOnline() && !KVTConfig::KVT_UID().empty() && !KVTConfig::FIREBASE_PUSH_TOKEN().empty())
+    if (!IsLoggedIn())
+        Nubo::Log::I(LOG_TAG, "The device info waits for the login");
+    else if (ThisDevice().IsOnline() && !KVTConfig::FIREBASE_PUSH_TOKEN().empty())
         Send();
     else
         ScheduleRetry();
@@ -40,19 +49,30 @@ void NuboDeviceInfoUploader::SetPushNotificationEnabled(bool isEnabled)
 
 void NuboDeviceInfoUploader::Send()
 {
-    if (std::exchange(m_IsOnRequesting, true))
+    // A retry that finds no login leaves the upload to the login's answer.
+    if (m_IsOnRequesting || !IsLoggedIn())
         return;
+    DeviceData record = DeviceData::Current(m_IsPushServiceEnabled);
+    std::string body = ToJsonText(record);
+    if (body == m_UploadedBody) {
+        Nubo::Log::I(LOG_TAG, "The device info is up to date");
+        m_RetryTimes = 0;
+        std::exchange(OnUploadSuccessEvent, {}).Raise();
+        return;
+    }
+    m_IsOnRequesting = true;
     Nubo::Log::I(LOG_TAG, "On sending device info...");
-    std::make_shared<DeviceInfoUploadRequest>(m_IsPushServiceEnabled)
-        ->SetSuccessCallBack(Bind(this, &NuboDeviceInfoUploader::OnSuccess))
+    std::make_shared<DeviceInfoUploadRequest>(std::move(record))
+        ->SetSuccessCallBack(Bind(this, [this, body = std::move(body)] { OnSuccess(body); }))
         .SetFailCallBack(Bind(this, &NuboDeviceInfoUploader::OnFailure))
         .Send();
 }
 
-void NuboDeviceInfoUploader::OnSuccess()
+void NuboDeviceInfoUploader::OnSuccess(std::string body)
 {
     m_RetryTimes = 0;
     m_IsOnRequesting = false;
+    m_UploadedBody = std::move(body);
     Nubo::Log::I(LOG_TAG, "Upload success!");
     const Multicast<> listeners = std::exchange(OnUploadSuccessEvent, {});
     if (TakeOverLaterAsks())

@@ -1,9 +1,12 @@
-/// Uploads the device record, one request at a time, with a few retries.
+/// Uploads the device record, one request at a time, with a few retries. The record goes out only once the backend has
+/// given the player a uid and an access token, and once in a run unless it changes.
 #pragma once
 
 #include "core/Callback.h"
 #include "foundation/util/Singleton.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,8 +18,10 @@ public:
     static constexpr int MAX_RETRY_TIMES = 5;
     static constexpr double BASE_RETRY_DELAY = 2; ///< Raised to the number of retries so far, it gives seconds.
 
-    /// Sends now if the network, the uid and the push token are there, and otherwise after a short wait. Asked for
-    /// during a request, it follows that one, whose record is already out of date. Does nothing without a backend.
+    /// Sends now if the network, the uid, the access token and the push token are there, and otherwise after a short
+    /// wait; without a uid or an access token it waits for the login, which asks again. Asked for during a request, it
+    /// follows that one if the record has changed meanwhile. A record that has already been uploaded in this run counts
+    /// as a success at once. Does nothing without a backend.
     void Upload(Action onSuccess = {});
 
     void SetPushNotificationEnabled(bool isEnabled);
@@ -27,7 +32,7 @@ public:
 
 private:
     void Send();
-    void OnSuccess();
+    void OnSuccess(std::string body);
     void OnFailure();
     void ScheduleRetry();
 
@@ -37,7 +42,8 @@ private:
     int m_RetryTimes = 0;
     bool m_IsPushServiceEnabled = false;
     bool m_IsOnRequesting = false;
-    std::vector<Action> m_AskedMeanwhile; ///< An entry, empty or not, for each `Upload` during the request.
+    std::vector<Action> m_AskedMeanwhile;      ///< An entry, empty or not, for each `Upload` during the request.
+    std::optional<std::string> m_UploadedBody; ///< Of the last record that the backend took in this run.
 };
 
 } // namespace mahjong
