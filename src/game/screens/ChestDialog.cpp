@@ -60,7 +60,7 @@ void ChestDialog::OnShow(const PanelParams& params)
     if (PendingRewards::MarkPaid(m_GameMode, m_Rewards))
         Grant(false);
     else
-        Log::Warning(Format("A chest of {0} opens that nothing owes", int(m_GameMode)));
+        Log::Warning(Format("A chest of occasion {0} is not owed, and grants nothing", int(m_GameMode)));
 }
 
 void ChestDialog::ShowCounts(int factor)
