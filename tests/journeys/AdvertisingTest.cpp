@@ -126,6 +126,27 @@ TEST_F(Advertising, WhatAnAdHasPaidForIsKeptWhenTheGameEndsBeforeTheAdCloses)
     }
 }
 
+TEST_F(Advertising, AnAdThatPaysAfterItsChestIsCollectedStillDoublesIt)
+{
+    TestPlayer::Prepare(Store(), PlainLevel);
+    Boot();
+    ScriptedAds& ads = ScriptedAds::Install();
+    ASSERT_TRUE(TestPlayer(Game()).ReachBoard());
+    ads.ReportStart(true);
+    ads.Fill(AdFormat::Rewarded);
+    RewardCollectDialog::Award({{PropType::Hint, 1}}, GameMode::None);
+    const int collected = Hints();
+    ASSERT_TRUE(TapWhenReady("RewardCollectDialog/m_BtnDoubleAd", 4s));
+    Game().Wait(11s); // An ad that says nothing for so long no longer holds input.
+    Game().Tap("RewardCollectDialog/m_BtnCollect");
+    ads.Reward();
+    ads.Send(AdFormat::Rewarded, &AdCallbacks::hidden);
+    Game().Wait(2s);
+    EXPECT_EQ(Hints(), collected + 1);
+    Restart();
+    EXPECT_EQ(Hints(), collected + 1) << "nothing is left owed";
+}
+
 TEST_F(Advertising, ALateRewardStillPaysAndAFailedDisplayLetsTheGameGoOn)
 {
     TestPlayer::Prepare(Store(), PlainLevel);

@@ -90,9 +90,9 @@ std::vector<RewardInfo> PendingRewards::LevelChest(int wonLevel)
     return RewardInfo::GetCompleteReward(wonLevel, GameMode::Main);
 }
 
-void PendingRewards::MarkPaid(GameMode occasion, const std::vector<RewardInfo>& rewards)
+bool PendingRewards::MarkPaid(GameMode occasion, const std::vector<RewardInfo>& rewards)
 {
-    StrikeOff(ChestOf(occasion, rewards));
+    return StrikeOff(ChestOf(occasion, rewards));
 }
 
 void PendingRewards::Pay(GameMode occasion, const std::vector<RewardInfo>& rewards)

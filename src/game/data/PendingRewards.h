@@ -18,8 +18,9 @@ void EarnLevelChest(int wonLevel);
 /// What the chest of a main level holds; nothing for most levels.
 std::vector<RewardInfo> LevelChest(int wonLevel);
 
-/// Strikes off one such chest. A chest dialog calls it in the frame in which it grants the props.
-void MarkPaid(GameMode occasion, const std::vector<RewardInfo>& rewards);
+/// Strikes off one such chest, and says whether there was one. A chest dialog calls it in the frame in which it would
+/// grant the props, and grants them only when it is true: what is struck off has been paid.
+[[nodiscard]] bool MarkPaid(GameMode occasion, const std::vector<RewardInfo>& rewards);
 
 /// Grants one recorded chest whose dialog will never open. Does nothing when there is no such chest.
 void Pay(GameMode occasion, const std::vector<RewardInfo>& rewards);

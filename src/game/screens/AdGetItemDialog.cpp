@@ -4,7 +4,6 @@
 #include "foundation/timing/TimeManager.h"
 #include "foundation/widgets/ButtonTouchEffect.h"
 #include "game/data/PendingRewards.h"
-#include "game/data/PlayerDataModule.h"
 #include "game/level/GameController.h"
 #include "game/reporting/AnalyticsManager.h"
 #include "game/screens/AdShortDialog.h"
@@ -44,8 +43,7 @@ std::vector<RewardInfo> AdGetItemDialog::RewardOf(PropType prop)
 void AdGetItemDialog::Grant(PropType prop, Ref<AdGetItemDialog> dialog)
 {
     GameController& game = *GameController::Instance();
-    PendingRewards::MarkPaid(GameMode::None, RewardOf(prop));
-    PlayerDataModule::Instance().AddProps(prop, RewardInfo::GetVideoPropRewardNum(prop));
+    PendingRewards::Pay(GameMode::None, RewardOf(prop));
     AnalyticsManager::Instance().AdGetItemLogEvent(LowerCaseName(prop), 1, 1, game.LevelID());
     game.RefreshPropCount();
     if (!dialog)

@@ -1,5 +1,6 @@
 #include "game/screens/ChestDialog.h"
 
+#include "core/Log.h"
 #include "foundation/audio/AudioModule.h"
 #include "foundation/panels/UIManager.h"
 #include "foundation/widgets/ButtonTouchEffect.h"
@@ -55,8 +56,11 @@ void ChestDialog::OnShow(const PanelParams& params)
                         [] { AudioModule::Instance().PlayAudioEffect(CardConstant::Mahjong_chestbox_open_light); })
         .OnComplete([this] { SetButtonsLive(true); });
 
-    PendingRewards::MarkPaid(m_GameMode, m_Rewards);
-    Grant(false);
+    // A chest that was paid without its dialog, because the player moved on meanwhile, must not be paid again.
+    if (PendingRewards::MarkPaid(m_GameMode, m_Rewards))
+        Grant(false);
+    else
+        Log::Warning(Format("A chest of occasion {0} is not owed, and grants nothing", int(m_GameMode)));
 }
 
 void ChestDialog::ShowCounts(int factor)
@@ -112,11 +116,12 @@ void ChestDialog::OnDoubleBtn()
 
 void ChestDialog::OnDoubled()
 {
-    PendingRewards::MarkPaid(m_GameMode, m_Rewards);
+    // The ad has paid for the second chest even if the player has collected the first meanwhile.
     if (!TakeChoice())
-        return;
+        return PendingRewards::Pay(m_GameMode, m_Rewards);
     ReportDoubling();
-    Grant(true);
+    if (PendingRewards::MarkPaid(m_GameMode, m_Rewards))
+        Grant(true);
 
     const Sequence doubling(*this);
     doubling.InsertCallback(0.2s, [this] { m_DoubleEffect->SetActive(true); });

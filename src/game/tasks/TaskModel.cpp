@@ -37,11 +37,11 @@ bool IsOnResult()
     return bool(UIManager::Instance()->GetUI(UIPath::SuccessDialog));
 }
 
-void OpenTip(const TaskInfo& task, int stage, const Action& followUp)
+void OpenTip(const TaskInfo& task, int stage, const Action& followUp, bool isStageDone)
 {
     // One left over from an earlier level would be handed back as it is, and never run this follow-up.
     UIManager::Instance()->CloseUI(UIPath::TaskTipDialog, false);
-    UIManager::Instance()->ShowUI(UIPath::TaskTipDialog, task, stage, followUp);
+    UIManager::Instance()->ShowUI(UIPath::TaskTipDialog, task, stage, followUp, isStageDone);
 }
 
 bool IsValidTask(const TaskInfo& task)
@@ -196,25 +196,27 @@ void TaskModel::CheckIsCompleteTask(bool isDelay, Callback<bool> act)
 void TaskModel::CelebrateTask(TaskInfo task, bool isDelay)
 {
     const int stage = StageRewardIndex = m_TaskData.m_Stage;
+    const bool isStageDone = CurStageIsComplete();
     Action followUp = Bind(this, [this] { m_CompleteCallBack(false); });
-    if (CurStageIsComplete()) {
+    if (isStageDone) {
         AnalyticsManager::Instance().CompleteTaskState(stage);
         followUp = Bind(this, [this, stage] { ShowTaskTip(stage); });
         UnlockNextStage();
     }
 
     if (!isDelay)
-        return OpenTip(task, stage, followUp);
+        return OpenTip(task, stage, followUp, isStageDone);
 
-    // A player who moves on meanwhile gets no tip: nothing would close it, and it takes the back key.
+    // A player who moves on meanwhile gets no tip: nothing would close it, and it takes the back key. Only a finished
+    // stage is owed; another stage's chest of the same props may be waiting for its turn.
     task.m_LastCount = task.m_CurCount;
-    TimeManager::Instance().WaitForAction(TipDelay,
-                                          Bind(this, [this, task, stage, followUp, wasOnResult = IsOnResult()] {
-                                              if (wasOnResult && !IsOnResult())
-                                                  PayStage(stage);
-                                              else
-                                                  OpenTip(task, stage, followUp);
-                                          }));
+    TimeManager::Instance().WaitForAction(
+        TipDelay, Bind(this, [this, task, stage, followUp, isStageDone, wasOnResult = IsOnResult()] {
+            if (!wasOnResult || IsOnResult())
+                OpenTip(task, stage, followUp, isStageDone);
+            else if (isStageDone)
+                PayStage(stage);
+        }));
 }
 
 void TaskModel::ShowTaskTip(int stage)

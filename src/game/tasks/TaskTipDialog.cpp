@@ -21,6 +21,7 @@ void TaskTipDialog::OnShow(const PanelParams& params)
     m_TaskInfo = params.Get<TaskInfo>(0);
     m_Stage = params.Get<int>(1);
     m_CompleteCallBack = params.Find<Action>(2).value_or(Action());
+    m_IsStageDone = params.Find<bool>(3).value_or(false);
 
     const float from = float(m_TaskInfo.m_LastCount) / float(std::max(m_TaskInfo.m_CurCount, 1));
     m_Progress.ShowTitle(m_TaskInfo, m_Stage);
@@ -45,10 +46,11 @@ void TaskTipDialog::OnBarFull()
     std::exchange(m_CompleteCallBack, {})();
 }
 
-/// Closed before its follow-up, the tip leads to no chest, so a stage that it was to celebrate is paid as it is.
+/// Closed before its follow-up, the tip leads to no chest, so a stage that it was to celebrate is paid as it is. The
+/// tip of a single task owes nothing: what it paid would be another chest's, which may be waiting for its turn.
 void TaskTipDialog::OnClosing()
 {
-    if (std::exchange(m_CompleteCallBack, {}))
+    if (std::exchange(m_CompleteCallBack, {}) && m_IsStageDone)
         TaskModel::Instance().PayStage(m_Stage);
 }
 

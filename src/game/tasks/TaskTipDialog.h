@@ -7,7 +7,8 @@
 
 namespace mahjong {
 
-/// Parameters: the `TaskInfo`, the stage as an `int` and, optionally, the `Action` that follows the full bar.
+/// Parameters: the `TaskInfo`, the stage as an `int` and, optionally, the `Action` that follows the full bar and a
+/// `bool` that says whether the stage is finished, so that its chest is owed.
 class TaskTipDialog : public UIBase {
 public:
     void Build();
@@ -29,6 +30,7 @@ private:
     TaskInfo m_TaskInfo;
     int m_Stage = 1;
     Action m_CompleteCallBack; ///< Empty once it has run.
+    bool m_IsStageDone = false;
 };
 
 } // namespace mahjong

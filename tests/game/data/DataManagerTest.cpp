@@ -155,7 +155,8 @@ TEST_F(GameData, EachEarnedChestIsPaidOnce)
         PendingRewards::Earn(GameMode::None, hint);
     PendingRewards::EarnLevelChest(5);
     PendingRewards::EarnLevelChest(10);
-    PendingRewards::MarkPaid(GameMode::None, hint);
+    EXPECT_TRUE(PendingRewards::MarkPaid(GameMode::None, hint));
+    EXPECT_FALSE(PendingRewards::MarkPaid(GameMode::Sign, hint)) << "nothing of the sign-in is owed";
     PendingRewards::Pay(GameMode::Rank, hint);
 
     for (int start = 0; start < 2; ++start) {

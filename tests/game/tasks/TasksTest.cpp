@@ -1,6 +1,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "foundation/panels/UIManager.h"
+#include "game/screens/RewardCollectDialog.h"
 #include "game/tasks/TaskModel.h"
 #include "support/ProgressionTest.h"
 
@@ -148,6 +149,56 @@ TEST_F(TasksTest, APlayerWhoLeavesTheResultBeforeTheDelayedTipIsPaidWithoutIt)
     Game().Wait(1s);
     EXPECT_THAT(Game().Panels(), ElementsAre("Prefabs/HomePanel"));
     EXPECT_EQ(OwnedProps() - before, Props(1, 0));
+}
+
+TEST_F(TasksTest, ATipThatEndsEarlyPaysItsOwnStageAndNoWaitingChest)
+{
+    const auto closeTip = [&] {
+        Check();
+        Game().Wait(0.5s);
+        UIManager::Instance()->CloseUI(UIPath::TaskTipDialog);
+    };
+    const auto leaveResult = [&] {
+        UIManager::Instance()->ShowUI(UIPath::SuccessDialog, 12, 0, 1);
+        Check(true);
+        UIManager::Instance()->CloseUI(UIPath::SuccessDialog, false);
+    };
+    // Whether the tip's task finishes stage 2, whose chest holds a hint as stage 1's does.
+    const std::tuple<const char*, bool, std::function<void()>> earlyEnds[] = {
+        {"closing a task's tip before its bar is full", false, closeTip},
+        {"leaving the result before a task's tip opens", false, leaveResult},
+        {"closing a stage's tip before its bar is full", true, closeTip},
+        {"leaving the result before a stage's tip opens", true, leaveResult},
+    };
+    BootAtHome(11);
+    for (const auto& [name, finishesStage, endEarly] : earlyEnds) {
+        SCOPED_TRACE(name);
+        const Props before = OwnedProps();
+        // Stage 1's chest has to wait its turn behind a contest's prize.
+        RewardCollectDialog::Award({{PropType::Hint, 1}}, GameMode::Rank);
+        DoAllTasks();
+        UIManager::Instance()->ShowUI(UIPath::TaskDialog);
+        Game().Wait(2s);
+        ASSERT_EQ(Tasks().m_TaskData.m_Stage, 2);
+        Tasks().MatchCard(TaskFace());
+        Tasks().MatchCard(TaskFace());
+        if (finishesStage)
+            Tasks().SuccessGame();
+
+        endEarly();
+        Game().Wait(2s);
+        EXPECT_EQ(OwnedProps() - before, Props(finishesStage ? 2 : 1, 0)) << "a stage is paid when no chest will open";
+        UIManager::Instance()->CloseUI(UIPath::TaskDialog);
+        for (int chest = 0; chest < 2; ++chest) {
+            ASSERT_TRUE(TapWhenReady("RewardCollectDialog/m_BtnCollect"));
+            Game().Wait(1s);
+        }
+        const Props paid(finishesStage ? 3 : 2, 0);
+        EXPECT_EQ(OwnedProps() - before, paid);
+        Restart(Day);
+        ReachHome();
+        EXPECT_EQ(OwnedProps() - before, paid);
+    }
 }
 
 TEST_F(TasksTest, TheBoardCelebratesAStageThatNoSuccessScreenSaw)

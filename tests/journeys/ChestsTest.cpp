@@ -1,0 +1,131 @@
+#include "game/daily/DailyPuzzleMonthData.h"
+#include "game/rank/RankManager.h"
+#include "game/tasks/TaskModel.h"
+#include "support/ProgressionTest.h"
+
+namespace mahjong {
+namespace {
+
+/// Every road that leads to a chest, taken as the player takes it. The chest's props are the player's once, whether
+/// it is collected or the game is killed while it is open.
+class Chests : public ProgressionTest {
+public:
+    // The roads are public, so that the table can point at them.
+    struct Road {
+        const char* name;
+        int level; ///< The main level that the player is at.
+        const char* chest;
+        Props content;
+        void (Chests::*open)(); ///< From the home screen, until the chest is on its way.
+    };
+
+    static TaskModel& Tasks() { return TaskModel::Instance(); }
+
+    /// Leaves the one task that a main win finishes, and so its stage, to be done.
+    static void DoStageOneButAWin()
+    {
+        const TaskData& board = Tasks().m_TaskData;
+        for (int pair = 0; pair < board.m_StageTaskLists[0].Target(1); ++pair)
+            Tasks().MatchCard(board.m_StageTaskLists[0].m_CardIndex);
+        Tasks().CompleteDaily();
+        for (int win = 1; win < board.m_StageTaskLists[2].Target(1); ++win)
+            Tasks().SuccessGame();
+    }
+
+    /// The chest opens a few seconds after the win, and what the player spent on the board is not its business.
+    void WinLevel()
+    {
+        TestPlayer player(Game());
+        ASSERT_TRUE(player.WinLevel());
+        m_Before = OwnedProps();
+    }
+
+    void FinishStageByAWin()
+    {
+        DoStageOneButAWin();
+        WinLevel();
+    }
+
+    /// A stage that was finished in a level that was then lost, say, is celebrated by the task board.
+    void FinishStageOffTheResult()
+    {
+        DoStageOneButAWin();
+        Tasks().SuccessGame();
+        ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnTask"));
+    }
+
+    /// Third place, ahead of the opponents with 1000, 990, 980...; the contest ends at midnight.
+    void EndContestInThirdPlace()
+    {
+        RankManager& contest = RankManager::Instance();
+        int score = 1010;
+        for (RankBotData& row : contest.m_RankData.m_BotDataLists)
+            row.m_Score = row.IsSelf() ? 0 : score -= 10;
+        contest.GmSetScore(985);
+        Game().Skip(Day);
+    }
+
+    void SignInFirstDay()
+    {
+        ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnSign"));
+        ASSERT_TRUE(TapWhenReady("SignInDialog/m_BtnGet"));
+    }
+
+    /// Every day of last month has been won in earlier runs; its reward box is opened from the calendar.
+    void FinishLastMonth()
+    {
+        for (int day = 1; day <= 28; ++day)
+            DailyPuzzleMonthData(2026, 2).CompleteDay(day);
+        Restart();
+        ReachHome();
+        m_Before = OwnedProps();
+        ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnDaily"));
+        Game().Wait(3s);
+        ASSERT_TRUE(TapWhenReady("DailyPuzzleUI/m_BtnLeft"));
+        ASSERT_TRUE(TapWhenReady("DailyPuzzleUI/m_BtnRewardBox"));
+    }
+
+    Props m_Before; ///< What the player has before the chest opens.
+};
+
+TEST_F(Chests, EachRoadPaysItsChestOnceWhetherItIsCollectedOrTheGameIsKilled)
+{
+    const Road roads[] = {
+        {"a level's chest", 10, "RewardCollectDialog", {1, 1}, &Chests::WinLevel},
+        {"a task stage's chest at the result", 11, "RewardCollectDialog", {1, 0}, &Chests::FinishStageByAWin},
+        {"a task stage's chest on the board", 11, "RewardCollectDialog", {1, 0}, &Chests::FinishStageOffTheResult},
+        {"a contest's third place", 26, "RewardCollectDialog", {1, 1}, &Chests::EndContestInThirdPlace},
+        {"a sign-in day", 11, "SignCollectDialog", {1, 0}, &Chests::SignInFirstDay},
+        {"a month of daily puzzles", 11, "RewardCollectDialog", {3, 3}, &Chests::FinishLastMonth},
+    };
+    for (const Road& road : roads) {
+        for (const bool isKilled : {false, true}) {
+            SCOPED_TRACE(std::string(road.name) + (isKilled ? ", killed with the chest open" : ", collected"));
+            Store().DeleteAll();
+            Store().SetString("AdsModel", R"({"buyNoAds":true})"); // No interstitial comes before a result.
+            BootAtHome(road.level);
+            m_Before = OwnedProps();
+            ASSERT_NO_FATAL_FAILURE((this->*road.open)());
+            const Props before = m_Before;
+            ASSERT_TRUE(WaitForPanel(road.chest));
+            EXPECT_EQ(OwnedProps() - before, road.content) << "the props are the player's as the chest opens";
+
+            if (isKilled) {
+                Kill();
+                Boot();
+            } else {
+                ASSERT_TRUE(TapWhenReady(std::string(road.chest) + "/m_BtnCollect"));
+                ASSERT_TRUE(Game().WaitUntil([&] { return !Game().IsOpen(road.chest); }));
+                Game().Wait(2s);
+                EXPECT_FALSE(Store().Has("PendingRewards"));
+                EXPECT_EQ(OwnedProps() - before, road.content);
+                Restart();
+            }
+            EXPECT_EQ(OwnedProps() - before, road.content);
+            Quit();
+        }
+    }
+}
+
+} // namespace
+} // namespace mahjong
