@@ -23,7 +23,5 @@ if(CCACHE_PROGRAM)
   add_compile_options(-fpch-preprocess)
 endif()
 
-find_program(MOLD_PROGRAM mold)
-if(MOLD_PROGRAM)
-  add_link_options(-fuse-ld=mold)
-endif()
+# The system's linker, not a faster one: Debian 12's mold lays an empty thread-local segment out at an address that
+# leaves the read-only-after-relocation range unaligned, and such a program can fail to start at random.
