@@ -79,6 +79,7 @@ TEST_F(TextTest, BreaksLinesByTheRulesOfEachScript)
                 ElementsAre("match two ", "tiles\n", "\n", "now"));
     EXPECT_THAT(LinesOf(AddLabel("一二三。四五", {125, 400})), ElementsAre("一二", "三。四", "五"));
     EXPECT_THAT(LinesOf(AddLabel("WWW", {1, 400})), ElementsAre("W", "W", "W"));
+    EXPECT_THAT(LinesOf(AddLabel("rate_is_launch", {200, 400})), ElementsAre("rate_is_", "launch"));
     EXPECT_THAT(LinesOf(AddLabel("match two tiles", {50, 400}).SetWrap(false)), ElementsAre("match two tiles"));
 }
 

@@ -14,6 +14,8 @@
 #include "services/debugger/LogList.h"
 #include "services/debugger/NuboSDKDebugger.h"
 
+#include <ranges>
+
 namespace mahjong {
 namespace {
 
@@ -304,6 +306,28 @@ TEST_F(DebuggerTest, TheRemotePageIsRebuiltInPlaceAndMasksSecrets)
     EXPECT_EQ(m_Device->copyBuffer, R"({"sdk_key":"key********789"})");
     EXPECT_THAT(Page(), Contains(m_Device->copyBuffer));
     EXPECT_FALSE(m_Log.Contains("0123456"));
+}
+
+TEST_F(DebuggerTest, ValuesLineUpInOneColumnBesideNamesOfAnyLength)
+{
+    m_Config.DefaultRemoteData = {{"a", 1}, {"remote_rate_inAppReview_level_interval", 2}, {"remote_auto_pause", 3}};
+    Start();
+    NuboSDK::ShowDebugger();
+    TapNamed("Remote");
+    RunFrames();
+
+    std::optional<float> column;
+    const std::vector<Node*> rows = Named("_optContent").Children();
+    ASSERT_EQ(rows.size(), 4u);
+    for (const Node* row : rows | std::views::drop(1)) {
+        Text& name = *row->FindDescendant("_label")->Get<Text>();
+        const Node& value = *row->FindDescendant("_content");
+        SCOPED_TRACE(name.GetText());
+        EXPECT_FLOAT_EQ(value.WorldRect().min.x, column.value_or(value.WorldRect().min.x));
+        column = value.WorldRect().min.x;
+        for (const TextLine& line : name.Layout().lines)
+            EXPECT_LE(name.Owner().WorldTransform().Bounds(line.box).max.x, *column);
+    }
 }
 
 TEST(MaskingTest, MasksRemoteSecretsWhereverTheyAre)

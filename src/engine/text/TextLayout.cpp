@@ -29,6 +29,7 @@ struct Item {
     float advance = 0;
     bool startsCharacter = true;
     bool mayStartLine = false;
+    bool followsJoint = false; ///< Where a word too wide for its box breaks best.
     bool endsLine = false;
 };
 
@@ -48,6 +49,12 @@ struct Block {
 bool IsControl(char32_t code)
 {
     return u_iscntrl(UChar32(code)) && u_charType(UChar32(code)) != U_FORMAT_CHAR;
+}
+
+/// What joins the parts of a name, a key or a path, which read best when broken after it.
+bool IsJoint(char32_t code)
+{
+    return u_charType(UChar32(code)) == U_CONNECTOR_PUNCTUATION || code == '.' || code == '/';
 }
 
 std::vector<Item> Shape(std::string_view text, const TextSettings& settings)
@@ -80,7 +87,7 @@ std::vector<Item> Shape(std::string_view text, const TextSettings& settings)
                                     shaped.offset * size, {},           size,
                                     style.color,          style.italic, blank};
             items.push_back({glyph, hasWidth ? shaped.advance * size : 0, starts, starts && breaks[at],
-                             starts && character.code == '\n'});
+                             starts && at > 0 && IsJoint(codes[at - 1]), starts && character.code == '\n'});
         }
     }
     return items;
@@ -90,6 +97,7 @@ std::vector<Item> Shape(std::string_view text, const TextSettings& settings)
 std::size_t EndOfLine(std::span<const Item> items, std::size_t begin, float width, bool& splitsWord)
 {
     std::size_t lastBreak = begin;
+    std::size_t lastJoint = begin;
     float x = 0;
     for (std::size_t i = begin; i < items.size(); ++i) {
         const Item& item = items[i];
@@ -97,10 +105,14 @@ std::size_t EndOfLine(std::span<const Item> items, std::size_t begin, float widt
             return i + 1;
         if (item.mayStartLine)
             lastBreak = i;
+        if (item.followsJoint)
+            lastJoint = i;
         x += item.advance;
         if (x > width + Tolerance && i > begin && item.startsCharacter && !item.glyph.blank) {
             splitsWord |= lastBreak == begin;
-            return lastBreak > begin ? lastBreak : i;
+            if (lastBreak > begin)
+                return lastBreak;
+            return lastJoint > begin ? lastJoint : i;
         }
     }
     return items.size();

@@ -76,7 +76,8 @@ struct TextLayout {
     std::vector<Rect> BoxesOf(std::size_t begin, std::size_t end) const;
 };
 
-/// Text that doesn't fit runs over the box's edges; a word wider than the box is broken anywhere.
+/// Text that doesn't fit runs over the box's edges. A word wider than the box is broken after an underscore, a dot or a
+/// slash if it has one there, and anywhere otherwise.
 TextLayout LayOutText(std::string_view text, const TextSettings& settings, const Rect& box);
 
 /// The room that the text needs at its full size when wrapped to `width`, or not wrapped at all.

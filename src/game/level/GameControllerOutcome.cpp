@@ -36,6 +36,9 @@ void GameController::GameOver(bool isSuccess)
     if (!IsInPlay())
         return;
     SetOutcome(isSuccess ? Outcome::Won : Outcome::Lost);
+    // The fail dialog gives the shuffle tip's advice, and the bubble would stick out from under it.
+    if (!isSuccess)
+        m_Board->ShowShuffleTip(false);
     EventManager::Instance().TriggerEvent(EventName::EVENT_GAME_OVER, isSuccess);
     if (GuideController::Instance().IsGuide()) {
         EndGuideBoard();
@@ -172,6 +175,7 @@ void GameController::FailCancel()
     if (!IsLost())
         return;
     SetOutcome(Outcome::Open);
+    RefreshMatchCount(m_Board->MatchCount());
     EventManager::Instance().TriggerEvent(EventName::EVENT_REFRESH_CARDGROUP_ANI_COMPLETE);
 }
 

@@ -29,7 +29,8 @@ void ChestDialog::BuildStage()
 {
     Node& stage = Skin::AddStage(*this);
     UiType = UIType::UpDailog;
-    m_ImgBg = Owner().Find("dim")->Get<Image>();
+    // Opened over a result or a board, a chest hides it whole: a button showing through would look like one to tap.
+    m_ImgBg = Owner().Find("dim")->Get<Image>()->SetAlpha(1);
     m_Scenery = Skin::AddGroup(stage, "scenery");
 
     m_ItemRoot = Skin::AddGroup(stage, "m_ItemRoot", {0, 330, 760, 300}).SetScale(0);

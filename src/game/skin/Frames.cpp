@@ -71,6 +71,11 @@ Text& AddTitle(Node& dialog, std::string name, std::string_view title)
     return AddRibbon(dialog, std::move(name), title, {Anchor::Top, 0, -36, width});
 }
 
+const Node* RibbonOf(const UIBase& panel)
+{
+    return panel.Owner().FindDescendant("ribbon");
+}
+
 Node& AddTopBar(Node& page, std::string_view title)
 {
     constexpr float ShadowHeight = 20;

@@ -28,6 +28,8 @@ Image& AddDim(Node& parent, std::string name, float alpha);
 Text& AddRibbon(Node& parent, std::string name, std::string_view title, const Place& place);
 /// The same across the top edge of a dialog, for a title that the code sets.
 Text& AddTitle(Node& dialog, std::string name, std::string_view title = {});
+/// The ribbon of a panel's title; null for a panel without one.
+const Node* RibbonOf(const UIBase& panel);
 
 /// A wooden beam along the top of a page. Put its buttons at `{Anchor::Left, 95, 8}` and `{Anchor::Right, -95, 8}`.
 Node& AddTopBar(Node& page, std::string_view title = {});

@@ -9,7 +9,9 @@ void MessagePanel::Show(std::string_view text)
 {
     m_MessageText->SetText(std::string(text));
     FitToText();
-    m_Rect->SetAnchoredPosition({0, 260}).SetScale(0.8f);
+    m_Rect->SetAnchoredPosition({0, 260});
+    KeepClearOfTitle();
+    m_Rect->SetScale(0.8f);
     Sequence(*this)
         .Append(ScaleTo(m_Rect, 1.0f, 0.2s))
         .AppendInterval(1s)

@@ -18,6 +18,7 @@ public:
 
 private:
     void FitToText();
+    void KeepClearOfTitle();
 
     Ref<Text> m_MessageText;
     Ref<Node> m_Rect;

@@ -1,3 +1,4 @@
+#include "foundation/panels/UIManager.h"
 #include "game/skin/Skin.h"
 #include "game/startup/MessagePanel.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 constexpr float WidestText = 860;
 constexpr Vec2 Margins{140, 84};
+constexpr float GapAboveTitle = 24;
 
 } // namespace
 
@@ -24,6 +26,20 @@ void MessagePanel::FitToText()
     const Vec2 size{width, m_MessageText->PreferredSize(width).y + 2};
     m_MessageText->Owner().SetSize(size);
     m_Rect->SetSize(size + Margins);
+}
+
+/// Over a short dialog the toast would hide its title, which says what the toast is about: it rises above the ribbon.
+void MessagePanel::KeepClearOfTitle()
+{
+    const UIManager* panels = UIManager::Instance();
+    const std::vector<Ref<UIBase>> shown = panels ? panels->VisiblePanels() : std::vector<Ref<UIBase>>();
+    const Node* ribbon = shown.empty() ? nullptr : Skin::RibbonOf(*shown.back());
+    if (!ribbon || !m_Rect->WorldRect().Overlaps(ribbon->WorldRect()))
+        return;
+    const Rect title = ribbon->WorldRect();
+    const Node& parent = *m_Rect->Parent();
+    const float top = std::max(parent.WorldToLocal(title.min).y, parent.WorldToLocal(title.max).y);
+    m_Rect->SetAnchoredPosition({0, top + GapAboveTitle + m_Rect->Size().y / 2});
 }
 
 } // namespace mahjong

@@ -179,19 +179,16 @@ void UIOptionItem::Arrange()
     const Vec2 widgets = SizeWidgets();
     m_Root->SetSize(widgets);
 
-    // A long name takes what a short content leaves.
+    // The contents of a page line up in one column, so a longer name wraps within its own.
     const float room = RowWidth - widgets.x - 3 * Gap;
-    const float spare = room - std::max(m_Content->PreferredWidth() + 1, NarrowestContent);
-    const float nameWidth = m_Label->PreferredWidth() > NameWidth ? std::max(spare, NameWidth) : NameWidth;
-
     float height = widgets.y;
     const auto place = [&](VLabel& label, float left, float width) {
         label.Owner().At(Anchor::Left, {left, 0}).SetSize({width, 0});
         label.SetSize({width, label.IsActive() ? label.PreferredHeight() : 0});
         height = std::max(height, label.Size().y);
     };
-    place(*m_Label, Gap, nameWidth);
-    place(*m_Content, Gap + nameWidth + Gap, std::max(room - nameWidth, NarrowestContent));
+    place(*m_Label, Gap, NameWidth);
+    place(*m_Content, Gap + NameWidth + Gap, std::max(room - NameWidth, NarrowestContent));
     SetSize({RowWidth, height + 2 * RowPadding});
 }
 

@@ -46,6 +46,13 @@ TEST_F(LevelFlow, ClosingTheFailDialogLeavesTheStuckBoardToUndo)
 {
     StartLoose({5, 5, 1, 2, 3, 4});
     Take(Loose(0), Loose(1));
+    // The dialog gives the same advice, and the bubble would stick out from under it.
+    bool tipShown = false;
+    Game().WaitUntil([&] {
+        tipShown |= IsShown("m_ShuffleTip");
+        return std::ranges::count(Game().Buttons(), "FailContent/m_BtnClose", &ReachableButton::path) > 0;
+    });
+    EXPECT_FALSE(tipShown);
     ASSERT_TRUE(TapWhenReady("FailContent/m_BtnClose"));
     Settle();
     EXPECT_TRUE(IsShown("m_ShuffleTip"));

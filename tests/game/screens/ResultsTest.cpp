@@ -1,3 +1,4 @@
+#include "engine/render/Capture.h"
 #include "engine/text/Text.h"
 #include "foundation/panels/UIManager.h"
 #include "game/data/PlayerDataModule.h"
@@ -53,6 +54,33 @@ TEST_F(Results, ALevelsChestIsPaidOnceWheneverTheGameIsKilled)
         }
         Quit();
     }
+}
+
+TEST_F(Results, TheResultWaitsUnseenAndUntouchableUnderItsChest)
+{
+    Win(10);
+    const auto chestIsReady = [this] {
+        return std::ranges::count(Game().Buttons(), "RewardCollectDialog/m_BtnCollect", &ReachableButton::path) > 0;
+    };
+    for (int glance = 0; glance < 100 && !Game().WaitUntil(chestIsReady, 0.3s); ++glance) {
+        if (!Game().IsOpen("SuccessContent"))
+            TestPlayer(Game()).TapPlainestButton();
+    }
+    Game().Wait(1s); // the result's own button has grown in beneath
+    ASSERT_TRUE(Game().IsOpen("RewardCollectDialog"));
+    EXPECT_EQ(std::ranges::count(Game().Buttons(), "SuccessContent/m_BtnNext", &ReachableButton::path), 0);
+
+    Node& result = Ref(UIManager::Instance()->GetUI(UIPath::SuccessDialog))->Owner();
+    const Bitmap shown = CaptureScreen(0.25f);
+    result.SetActive(false);
+    const Bitmap hidden = CaptureScreen(0.25f);
+    result.SetActive(true);
+    int differences = 0;
+    for (int y = 0; y < shown.Height(); ++y) {
+        for (int x = 0; x < shown.Width(); ++x)
+            differences += shown.At(x, y) != hidden.At(x, y);
+    }
+    EXPECT_EQ(differences, 0) << "pixels where the result shows through";
 }
 
 TEST_F(Results, AChestWaitsItsTurnWithItsOwnCloseAction)

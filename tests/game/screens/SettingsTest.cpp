@@ -1,3 +1,4 @@
+#include "engine/Screen.h"
 #include "engine/ui/Image.h"
 #include "foundation/storage/SettingModule.h"
 #include "game/data/DataManager.h"
@@ -132,6 +133,17 @@ TEST_F(HomeSettings, ANameNeedsTwoCharactersAndIsNeverMarkUp)
     EXPECT_EQ(PlayerDataModule::Instance().PlayerName(), "<b>A</b>");
     EXPECT_EQ(TextOf("SettingHomeDialog/m_LabelName"), "<b>A</b>");
     EXPECT_EQ(Game().Find("SettingHomeDialog/m_LabelName")->Get<Text>()->Layout().glyphs.size(), 8u);
+}
+
+TEST_F(HomeSettings, TheToastAboutAShortNameLeavesTheTitleInSight)
+{
+    Press("SettingHomeDialog/m_BtnName");
+    Rename("A");
+    const Node* toast = Game().Find("MessagePanel/m_Rect");
+    const Node* title = Game().Find("PlayerNameDialog/ribbon");
+    ASSERT_TRUE(toast && title);
+    EXPECT_FALSE(toast->WorldRect().Overlaps(title->WorldRect()));
+    EXPECT_EQ(toast->WorldRect().Intersection(Rect({0, 0}, Screen::Size())), toast->WorldRect());
 }
 
 TEST_F(HomeSettings, TheRulesTurnOnePageByButtonOrLongSwipe)
