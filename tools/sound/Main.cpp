@@ -1,4 +1,4 @@
-/// Synthesises every sound of the game into a folder, and fails rather than write a faulty one.
+/// Makes every sound of the game into a folder, and fails rather than write a faulty one.
 #include "Clip.h"
 
 #include <exception>

@@ -95,7 +95,8 @@ std::vector<BendPoint> BendOf(Touch touch, double seconds)
     std::vector<BendPoint> bend;
     if (touch != Touch::Open) {
         for (double time = 0; time < seconds; time += Step) {
-            bend.push_back({time, Bend(touch, time)});
+            // The hand lets go gently, so that the string is back on its key before the key is let go.
+            bend.push_back({time, Bend(touch, time) * std::min(1.0, (seconds - time) / 0.5)});
         }
         bend.push_back({seconds, 0});
     }
@@ -112,7 +113,7 @@ void PlayBar(std::vector<Note>& notes, const Bar& bar, double start)
     constexpr double Behind = 0.018; // The melody follows the bass by a hair, as two hands do.
     ReadVoice(bar.melody, start + Behind, [&notes](double at, int key, Touch touch, double stress) {
         const double seconds = touch == Touch::Open ? 3.2 : 5;
-        // A vibrato fades in over half a second and is gone when the note has died.
+        // The left hand works in the first seconds only, while the string still sounds.
         notes.push_back({at, seconds, Koto, key, Velocity(0.62 * stress), BendOf(touch, std::min(seconds, 2.5))});
     });
     ReadVoice(bar.accompaniment, start, [&notes](double at, int key, Touch, double stress) {

@@ -164,6 +164,7 @@ Signal PlaySampled(const std::filesystem::path& font, int rate, const std::vecto
                   "find program " + std::to_string(event.value) + " in the sound font");
             break;
         case Kind::Off:
+            // Fails only for a note that has rung out already, or been taken back by the same key.
             fluid_synth_noteoff(synth.get(), event.channel, event.value);
             break;
         case Kind::Bend:
