@@ -64,7 +64,7 @@ struct Contact {
 };
 
 /// A body struck by another hard one. The contact is a click that reaches the top of hearing; the body then rings in
-/// modes at ratios that no string has, the highest dying first, and is still within a tenth of a second.
+/// modes at ratios that no string has, the highest dying first, and is still in about a tenth of a second.
 Signal Clack(int rate, double hertz, double seconds, Contact contact, const std::vector<Mode>& modes)
 {
     constexpr double Rise = 0.0001; // Seconds: from silence, yet sharper than any ear.
