@@ -107,7 +107,7 @@ std::vector<Clip> MakeEffects()
         Effect("mahjong_match", Plain,
                {{0, 1, Play.Ceramic(1975)},
                 {0.022, 0.7, Play.Ivory(2640)},
-                {0.025, 0.25, Chimes({"A5", "E6"}, 0.055, 0.7)}}),
+                {0.03, 0.14, Chimes({"A5", "E6"}, 0.055, 0.7)}}),
         Effect("mahjong_not_selectable", Plain, {{0, 1, Play.Wood(294)}, {0.095, 0.75, Play.Wood(247)}}),
         Effect("mahjong_no_match", Plain,
                {{0, 1, Bars({"B4", "A4", "F#4"}, 0.17)}, {0.51, 1, Play.String(Pitch("B3"), 1.5, Touch::Vibrato)}}),
