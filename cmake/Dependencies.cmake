@@ -15,6 +15,7 @@ function(mahjong_find name)
 endfunction()
 
 mahjong_find(fmt fmt)
+mahjong_find(fluidsynth fluidsynth)
 mahjong_find(sdl sdl2 SDL2_mixer)
 mahjong_find(png libpng)
 mahjong_find(sqlite sqlite3)

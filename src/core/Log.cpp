@@ -8,7 +8,10 @@ namespace {
 
 std::mutex sinksMutex;
 std::vector<const LogSink::Function*> sinks;
-thread_local bool isInsideSink = false;
+// True at first, so that it is stored in the program's data rather than zero-filled. The linker puts a zero-filled
+// thread-local block just before the data that is made read-only after loading, and where that data starts on a page
+// boundary, the block falls on a page that is not mapped and the program does not load.
+thread_local bool isOutsideSink = true;
 
 } // namespace
 
@@ -20,13 +23,13 @@ std::string_view ToString(LogType type)
 
 void Log::Write(LogType type, std::string_view message)
 {
-    if (isInsideSink)
+    if (!isOutsideSink)
         return;
     const std::lock_guard lock(sinksMutex);
-    isInsideSink = true;
+    isOutsideSink = false;
     for (const LogSink::Function* sink : sinks)
         RunGuarded([&] { (*sink)(type, message); });
-    isInsideSink = false;
+    isOutsideSink = true;
 }
 
 void Log::Info(std::string_view message)

@@ -1,5 +1,6 @@
 #include "Clip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -8,46 +9,57 @@
 namespace mahjong::sound {
 namespace {
 
-constexpr double HighestPeak = -1;    // dB of full scale
+constexpr double HighestPeak = -1;    // dB of full scale, between the samples too
 constexpr double SoftestEffect = -25; // dB, see Signal::Loudness
 constexpr double LoudestEffect = -15; // Four effects can sound at once.
-constexpr double SoftestMusic = -12;  // The game plays music at an eighth of full volume.
+// dB over the whole loop, as finished game music is made: the game plays it at an eighth of full volume, under the
+// effects.
+constexpr double MusicLevel = -12;
+constexpr double MusicLevelSpread = 1;
 constexpr double LargestOffset = 0.002;
-constexpr double LargestJump = 0.002; // What a step of a fiftieth of full scale leaves, see SharpestJump.
+constexpr double LargestJump = 0.002; // What a step of a fiftieth of full scale leaves, see SharpestJoin.
+constexpr double LargestStart = 0.02; // A fiftieth of full scale.
 constexpr double ShortestLoop = 60;   // seconds
 
-/// Repeated differencing leaves only the top of the spectrum, where no instrument plays and every click does.
-/// The signal is heard as the player hears it: between silences, or running into its own start.
-double SharpestJump(Signal signal, bool loops)
+/// Repeated differencing leaves only the top of the spectrum, where a step shows. Only the join is looked at, where
+/// the sound runs out into silence or, in a loop, into its own start: a stroke's attack is meant to be sharp.
+double SharpestJoin(const Signal& signal, bool loops)
 {
     constexpr std::ptrdiff_t Order = 12;
-    std::vector<float>& samples = signal.samples;
+    const auto span = std::min(4 * Order, static_cast<std::ptrdiff_t>(signal.samples.size()));
+    std::vector<float> join(signal.samples.end() - span, signal.samples.end());
     if (loops) {
-        const std::vector<float> start(samples.begin(), samples.begin() + Order);
-        samples.insert(samples.end(), start.begin(), start.end());
+        join.insert(join.end(), signal.samples.begin(), signal.samples.begin() + span);
     } else {
-        samples.insert(samples.begin(), Order, 0);
-        samples.insert(samples.end(), Order, 0);
+        join.insert(join.end(), Order, 0);
     }
     for (std::ptrdiff_t pass = 0; pass < Order; ++pass) {
-        for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
-            samples[i] = (samples[i + 1] - samples[i]) / 2;
+        for (std::size_t i = 0; i + 1 < join.size(); ++i) {
+            join[i] = (join[i + 1] - join[i]) / 2;
         }
-        samples.pop_back();
+        join.pop_back();
     }
-    return signal.Peak();
+    float sharpest = 0;
+    for (const float value : join) {
+        sharpest = std::max(sharpest, std::abs(value));
+    }
+    return sharpest;
 }
 
 std::optional<std::string> FindFault(const Signal& signal, bool loops)
 {
+    if (signal.samples.empty()) {
+        return "it is silent";
+    }
     if (loops && signal.samples.size() < signal.Index(ShortestLoop)) {
         return "it repeats too soon";
     }
-    const double loudness = signal.Loudness();
-    if (loops ? loudness < SoftestMusic : loudness < SoftestEffect || loudness > LoudestEffect) {
+    const double loudness = loops ? signal.Level() : signal.Loudness();
+    if (loops ? std::abs(loudness - MusicLevel) > MusicLevelSpread
+              : loudness < SoftestEffect || loudness > LoudestEffect) {
         return "its loudness of " + std::to_string(loudness) + " dB does not match the others";
     }
-    if (signal.Peak() > GainOf(HighestPeak)) {
+    if (signal.TruePeak(loops) > GainOf(HighestPeak)) {
         return "it is about to clip";
     }
     const double sum = std::accumulate(signal.samples.begin(), signal.samples.end(), 0.0);
@@ -55,7 +67,10 @@ std::optional<std::string> FindFault(const Signal& signal, bool loops)
     if (!(std::abs(sum) <= LargestOffset * static_cast<double>(signal.samples.size()))) {
         return "it is not centred on zero";
     }
-    if (SharpestJump(signal, loops) > LargestJump) {
+    if (!loops && std::abs(signal.samples.front()) > LargestStart) {
+        return "it has a click";
+    }
+    if (SharpestJoin(signal, loops) > LargestJump) {
         return loops ? "it has a click or a seam" : "it has a click";
     }
     return std::nullopt;

@@ -17,7 +17,8 @@ struct Clip {
 };
 
 std::vector<Clip> MakeEffects();
-Clip MakeMusic();
+/// Plays the music on the instruments of a General MIDI sound font.
+Clip MakeMusic(const std::filesystem::path& font);
 
 /// Why the clip must not ship: it clips, is too loud or too soft, is off centre, or has a click or a seam.
 std::optional<std::string> FindFault(const Clip& clip);

@@ -2,6 +2,8 @@
 #include "Clip.h"
 #include "Instruments.h"
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <random>
 #include <utility>
@@ -56,7 +58,8 @@ Signal Clatter(int tiles, double seconds)
     for (int i = 0; i < tiles; ++i) {
         const double at = (i + 0.9 * chance()) * seconds / tiles;
         const double hertz = 1400 + 1300 * chance();
-        clatter.Add(at, Play.Ceramic(hertz), 0.35 + 0.65 * chance());
+        // Most tiles meet face to back, ivory to bamboo; now and then two glazed edges ring.
+        clatter.Add(at, i % 3 == 0 ? Play.Ceramic(hertz) : Play.Ivory(hertz), 0.35 + 0.65 * chance());
     }
     return clatter;
 }
@@ -73,7 +76,7 @@ struct Layer {
     Signal signal;
 };
 
-/// Mixes the layers, puts them in a small room and brings them to their loudness.
+/// Mixes the layers, puts them in a small room and brings them to their loudness, or as near as the ceiling lets.
 Clip Effect(std::string name, double loudness, std::initializer_list<Layer> layers)
 {
     Signal mix(Rate);
@@ -81,7 +84,9 @@ Clip Effect(std::string name, double loudness, std::initializer_list<Layer> laye
         mix.Add(layer.at, layer.signal, layer.gain);
     }
     mix.Reverberate(0.1, 0.35).HighPass(70).TrimTail();
-    mix.Scale(GainOf(loudness - mix.Loudness()));
+    // A clack is over in a few thousandths of a second, so its tip can reach the ceiling before it is as loud.
+    constexpr double Ceiling = -1.5; // dB of full scale
+    mix.Scale(GainOf(std::min(loudness - mix.Loudness(), Ceiling - 20 * std::log10(mix.TruePeak()))));
     return {std::move(name), {std::move(mix)}};
 }
 
@@ -96,12 +101,13 @@ std::vector<Clip> MakeEffects()
         Effect("dialog_show", Discreet, {{0, 0.5, Play.Swish(600, 1700, 0.2)}, {0.06, 0.6, Bars({"A4", "D5"}, 0.06)}}),
         Effect("dialog_close", Discreet, {{0, 0.7, Play.Swish(1500, 500, 0.18)}, {0.09, 0.6, Play.Wood(440)}}),
 
-        Effect("mahjong_click_ft", Discreet, {{0, 1, Play.Ceramic(1760)}, {0, 0.4, Play.Wood(587)}}),
-        Effect("mahjong_click_right", Discreet, {{0, 1, Play.Ceramic(2349)}, {0, 0.4, Play.Wood(880)}}),
+        // A tile lifted and set down on the table, and then the second against the first.
+        Effect("mahjong_click_ft", Discreet, {{0, 1, Play.Ivory(1760)}, {0.002, 0.35, Play.Wood(587)}}),
+        Effect("mahjong_click_right", Discreet, {{0, 1, Play.Ivory(2349)}, {0.002, 0.35, Play.Wood(880)}}),
         Effect("mahjong_match", Plain,
                {{0, 1, Play.Ceramic(1975)},
-                {0.022, 0.7, Play.Ceramic(2640)},
-                {0.025, 0.3, Chimes({"A5", "E6"}, 0.055, 0.7)}}),
+                {0.022, 0.7, Play.Ivory(2640)},
+                {0.03, 0.14, Chimes({"A5", "E6"}, 0.055, 0.7)}}),
         Effect("mahjong_not_selectable", Plain, {{0, 1, Play.Wood(294)}, {0.095, 0.75, Play.Wood(247)}}),
         Effect("mahjong_no_match", Plain,
                {{0, 1, Bars({"B4", "A4", "F#4"}, 0.17)}, {0.51, 1, Play.String(Pitch("B3"), 1.5, Touch::Vibrato)}}),

@@ -25,10 +25,9 @@ Signal Normalized(Signal signal)
     return signal;
 }
 
-/// A sum of dying sine waves. The longer the `attack` in seconds, the softer the mallet.
-Signal Strike(int rate, double hertz, double seconds, double attack, const std::vector<Mode>& modes)
+/// A sum of dying sine waves, each starting from rest, none above `highest` hertz.
+Signal Ring(int rate, double hertz, double seconds, double highest, const std::vector<Mode>& modes)
 {
-    const double highest = std::min(9000.0, 0.27 * rate);
     Signal signal(rate, seconds);
     for (const Mode& mode : modes) {
         if (hertz * mode.ratio > highest) {
@@ -47,16 +46,43 @@ Signal Strike(int rate, double hertz, double seconds, double attack, const std::
             current = next;
         }
     }
-    return Normalized(signal.FadeIn(attack).FadeOut(seconds / 5));
+    return signal;
 }
 
-/// How far a string is off its pitch, in semitones, `time` seconds after the pluck.
-double Bend(Touch touch, double time)
+/// A struck body that sings: the longer the `attack` in seconds, the softer the mallet.
+Signal Strike(int rate, double hertz, double seconds, double attack, const std::vector<Mode>& modes)
 {
-    if (touch == Touch::Vibrato) {
-        return 0.22 * std::clamp((time - 0.2) * 3, 0.0, 1.0) * std::sin(2 * pi * 5 * time);
+    const double highest = std::min(9000.0, 0.27 * rate);
+    return Normalized(Ring(rate, hertz, seconds, highest, modes).FadeIn(attack).FadeOut(seconds / 5));
+}
+
+/// Two hard bodies meeting: a burst of noise as long as they touch, as bright as they are hard.
+struct Contact {
+    double seconds;   ///< How long the two touch.
+    double brightest; ///< Hertz above which the burst fades.
+    double gain;      ///< Against the ringing.
+};
+
+/// A body struck by another hard one. The contact is a click that reaches the top of hearing; the body then rings in
+/// modes at ratios that no string has, the highest dying first, and is still in about a tenth of a second.
+Signal Clack(int rate, double hertz, double seconds, Contact contact, const std::vector<Mode>& modes)
+{
+    constexpr double Rise = 0.0001; // Seconds: from silence, yet sharper than any ear.
+    std::minstd_rand noise(static_cast<unsigned>(hertz * 16));
+    Signal burst(rate, 4 * contact.seconds);
+    const double fall = std::exp(-1 / (contact.seconds * rate / 3));
+    double envelope = 1;
+    for (float& sample : burst.samples) {
+        sample = static_cast<float>(envelope * (2.0 * static_cast<double>(noise()) / std::minstd_rand::max() - 1));
+        envelope *= fall;
     }
-    return -1 - std::cos(pi * std::clamp((time - 0.07) / 0.16, 0.0, 1.0));
+    // What is left below the body's own pitch would only thud.
+    burst.LowPass(contact.brightest).HighPass(hertz / 2).FadeIn(Rise);
+    burst.Scale(contact.gain / burst.Peak());
+
+    Signal body = Ring(rate, hertz, seconds, 0.45 * rate, modes);
+    body.Scale(1 / body.Peak()).Add(0, burst).FadeIn(Rise).FadeOut(seconds / 5);
+    return Normalized(body);
 }
 
 /// Bends a note by reading it at a varying speed.
@@ -75,28 +101,65 @@ Signal Bent(const Signal& note, Touch touch)
 
 } // namespace
 
-double Pitch(std::string_view note)
+int Key(std::string_view note)
 {
+    constexpr int MiddleC = 60;
     const std::size_t step = std::string_view("C D EF G A B").find(note.substr(0, 1));
     const bool sharp = note.size() == 3 && note[1] == '#';
-    if (step == std::string_view::npos || note.size() != (sharp ? 3U : 2U)) {
+    if (step == std::string_view::npos || note.size() != (sharp ? 3U : 2U) || note.back() < '0' || note.back() > '9') {
         throw std::invalid_argument("no such note: " + std::string(note));
     }
-    const int aboveMiddleC = static_cast<int>(step) + (sharp ? 1 : 0) + 12 * (note.back() - '4');
-    return 440 * std::exp2((aboveMiddleC - 9) / 12.0);
+    return MiddleC + static_cast<int>(step) + (sharp ? 1 : 0) + 12 * (note.back() - '4');
+}
+
+double Pitch(std::string_view note)
+{
+    return 440 * std::exp2((Key(note) - 69) / 12.0);
+}
+
+double Bend(Touch touch, double time)
+{
+    if (touch == Touch::Open) {
+        return 0;
+    }
+    if (touch == Touch::Vibrato) {
+        return 0.22 * std::clamp((time - 0.2) * 3, 0.0, 1.0) * std::sin(2 * pi * 5 * time);
+    }
+    return -1 - std::cos(pi * std::clamp((time - 0.07) / 0.16, 0.0, 1.0));
 }
 
 Signal Instruments::Wood(double hertz) const
 {
-    return Strike(rate, hertz, 0.13, 0.0012,
-                  {{1, 1, 1}, {1.58, 0.45, 0.55}, {2.47, 0.35, 0.35}, {3.9, 0.2, 0.2}, {5.6, 0.1, 0.12}});
+    return Clack(
+        rate, hertz, 0.13, {0.002, 10000, 1.2},
+        {{1, 1, 1}, {1.58, 0.5, 0.55}, {2.47, 0.4, 0.35}, {3.9, 0.3, 0.2}, {5.6, 0.2, 0.12}, {8.1, 0.12, 0.08}});
 }
 
 Signal Instruments::Ceramic(double hertz) const
 {
-    return Strike(
-        rate, hertz, 0.085, 0.0006,
-        {{0.27, 0.5, 0.7}, {0.61, 0.4, 0.5}, {1, 1, 1}, {1.43, 0.7, 0.7}, {2.09, 0.45, 0.5}, {2.87, 0.25, 0.3}});
+    return Clack(rate, hertz, 0.09, {0.0008, 16000, 1.8},
+                 {{0.27, 0.3, 0.6},
+                  {0.61, 0.25, 0.5},
+                  {1, 1, 1},
+                  {1.37, 0.7, 0.8},
+                  {2.13, 0.65, 0.6},
+                  {2.76, 0.6, 0.5},
+                  {3.62, 0.5, 0.35},
+                  {4.45, 0.45, 0.28},
+                  {5.4, 0.4, 0.22},
+                  {6.9, 0.3, 0.15}});
+}
+
+Signal Instruments::Ivory(double hertz) const
+{
+    return Clack(rate, hertz, 0.06, {0.001, 13000, 1.6},
+                 {{1, 1, 1},
+                  {1.58, 0.8, 0.7},
+                  {2.31, 0.7, 0.5},
+                  {3.19, 0.6, 0.35},
+                  {4.27, 0.5, 0.25},
+                  {5.6, 0.4, 0.15},
+                  {7.1, 0.3, 0.1}});
 }
 
 Signal Instruments::Bar(double hertz) const

@@ -7,19 +7,26 @@
 
 namespace mahjong::sound {
 
-/// Hertz of a natural or sharp note such as "A4" or "F#5".
+/// The MIDI key of a natural or sharp note such as "A4" or "F#5": 69 for A4.
+int Key(std::string_view note);
+/// Hertz of a natural or sharp note.
 double Pitch(std::string_view note);
 
 /// What the left hand does to a zither string after the right has plucked it.
 enum class Touch { Open, Vibrato, SlideUp };
 
+/// How far a string is off its pitch, in semitones, `time` seconds after the pluck.
+double Bend(Touch touch, double time);
+
 struct Instruments {
     int rate = 0; ///< Samples a second.
 
-    /// A knock on a hollow wood block.
+    /// A knock on a hollow wood block, or a tile on the wooden table.
     Signal Wood(double hertz) const;
-    /// One tile set against another.
+    /// A hard glazed tile against another.
     Signal Ceramic(double hertz) const;
+    /// The ivory face of a tile against another: duller than ceramic and shorter.
+    Signal Ivory(double hertz) const;
     /// A tuned wooden bar under a soft mallet.
     Signal Bar(double hertz) const;
     /// A small bell that dies away in `seconds`.

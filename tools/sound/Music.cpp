@@ -1,6 +1,8 @@
-/// The music: a slow air for zither in D pentatonic, 24 bars in the form A A' B, over a rocking accompaniment.
+/// The music: a slow air for koto in D pentatonic, 24 bars in the form A A' B, over a rocking harp, with a celesta
+/// now and then. The notes are written here; the sound font plays them, and the room, the loop and the level are ours.
 #include "Clip.h"
 #include "Instruments.h"
+#include "Sampler.h"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +12,7 @@
 namespace mahjong::sound {
 namespace {
 
-constexpr int Rate = 22050;
-constexpr Instruments Play{Rate};
+constexpr int Rate = 44100;
 constexpr double Eighth = 30.0 / 72; // Seconds, at 72 beats a minute.
 constexpr double BarLength = 8 * Eighth;
 
@@ -60,21 +61,15 @@ constexpr std::array Score = std::to_array<Bar>({
 });
 
 constexpr double LoopLength = Score.size() * BarLength;
+// Seconds by which every note is late, so that the loop turns over in the ringing of the last bar, not on a pluck.
+constexpr double Lead = 0.06;
 
-struct Stereo {
-    std::array<Signal, 2> sides{Signal(Rate), Signal(Rate)};
+// General MIDI programs.
+constexpr int Celesta = 8;
+constexpr int Harp = 46;
+constexpr int Koto = 107;
 
-    float Peak() const { return std::max(sides[0].Peak(), sides[1].Peak()); }
-
-    /// `pan` runs from -1, left, to 1, right.
-    void Add(double at, const Signal& note, double gain, double pan)
-    {
-        sides[0].Add(at, note, gain * std::sqrt((1 - pan) / 2));
-        sides[1].Add(at, note, gain * std::sqrt((1 + pan) / 2));
-    }
-};
-
-/// Calls `play(seconds, hertz, touch, stress)` for each note of one voice of the bar that starts at `start`.
+/// Calls `play(seconds, key, touch, stress)` for each note of one voice of the bar that starts at `start`.
 template <typename Player>
 void ReadVoice(const char* voice, double start, Player play)
 {
@@ -88,64 +83,82 @@ void ReadVoice(const char* voice, double start, Player play)
         }
         const Touch touch = word.ends_with('~') ? Touch::Vibrato : word.starts_with('/') ? Touch::SlideUp : Touch::Open;
         std::erase_if(word, [](char letter) { return letter == '~' || letter == '/'; });
-        play(start + static_cast<double>(eighth) * Eighth + (eighth % 2 == 1 ? Lilt : 0), Pitch(word), touch,
+        play(start + static_cast<double>(eighth) * Eighth + (eighth % 2 == 1 ? Lilt : 0), Key(word), touch,
              Stress.at(eighth));
     }
 }
 
-void PlayBar(Stereo& mix, const Bar& bar, double start)
+/// The left hand's bend, as the synthesiser is told it.
+std::vector<BendPoint> BendOf(Touch touch, double seconds)
 {
-    constexpr double Behind =
-        0.018; // The melody follows the bass by a hair, as two hands do; it also spreads the peaks.
-    ReadVoice(bar.melody, start + Behind, [&mix](double at, double hertz, Touch touch, double stress) {
-        mix.Add(at, Play.String(hertz, touch == Touch::Open ? 3.2 : 5, touch), stress, 0.2);
+    constexpr double Step = 0.01;
+    std::vector<BendPoint> bend;
+    if (touch != Touch::Open) {
+        for (double time = 0; time < seconds; time += Step) {
+            // The hand lets go gently, so that the string is back on its key before the key is let go.
+            bend.push_back({time, Bend(touch, time) * std::min(1.0, (seconds - time) / 0.5)});
+        }
+        bend.push_back({seconds, 0});
+    }
+    return bend;
+}
+
+int Velocity(double loudness)
+{
+    return std::clamp(static_cast<int>(std::lround(127 * loudness)), 1, 127);
+}
+
+void PlayBar(std::vector<Note>& notes, const Bar& bar, double start)
+{
+    constexpr double Behind = 0.018; // The melody follows the bass by a hair, as two hands do.
+    ReadVoice(bar.melody, start + Behind, [&notes](double at, int key, Touch touch, double stress) {
+        const double seconds = touch == Touch::Open ? 3.2 : 5;
+        // The left hand works in the first seconds only, while the string still sounds.
+        notes.push_back({at, seconds, Koto, key, Velocity(0.62 * stress), BendOf(touch, std::min(seconds, 2.5))});
     });
-    ReadVoice(bar.accompaniment, start, [&mix](double at, double hertz, Touch touch, double stress) {
-        mix.Add(at, Play.String(hertz, 5, touch), 0.55 * stress, -0.3);
+    ReadVoice(bar.accompaniment, start, [&notes](double at, int key, Touch, double stress) {
+        notes.push_back({at, 5, Harp, key, Velocity(0.62 * stress), {}});
     });
-    ReadVoice(bar.chimes, start, [&mix](double at, double hertz, Touch, double stress) {
-        mix.Add(at, Play.Chime(hertz, 3), 0.17 * stress, 0.5);
+    ReadVoice(bar.chimes, start, [&notes](double at, int key, Touch, double stress) {
+        notes.push_back({at, 3, Celesta, key, Velocity(0.4 * stress), {}});
     });
 }
 
-/// Makes the mix loud, as the game plays it softly: the tips of the plucks are rounded off rather than clipped.
-void Master(Stereo& mix)
+/// Brings the music to the level of finished game music, which the game plays at an eighth of full volume so that it
+/// sits under the effects. The louder phrases are eased down first, so that the limiter has only the tips of the
+/// plucks to hold under the ceiling and lets each note ring on at once.
+void Master(Signal& music)
 {
-    constexpr float Drive = 0.9f;
-    const float peak = mix.Peak();
-    for (Signal& side : mix.sides) {
-        for (float& sample : side.samples) {
-            sample = std::tanh(Drive * sample / peak);
+    constexpr double Level = -12;    // dB of full scale, over the whole loop.
+    constexpr double Ceiling = -1.1; // The true peak, with a little to spare for the rounding to 16 bits.
+    constexpr double Release = 0.06; // Seconds: a pluck's tip, not its ringing.
+    music.Compress(music.Level() + 3, 2.5, true);
+    double gain = Level - music.Level();
+    for (int round = 0; round < 8; ++round) {
+        Signal trial = music;
+        trial.Scale(GainOf(gain)).Limit(GainOf(Ceiling), Release, true);
+        const double error = Level - trial.Level();
+        if (std::abs(error) < 0.05 || round == 7) {
+            music = std::move(trial);
+            return;
         }
-        // The filter rings on past the end, and that too belongs at the start.
-        side.Add(LoopLength, Signal(Rate, 0.5)).LowPass(3800).HighPass(60).WrapAround(LoopLength);
-    }
-    const double gain = GainOf(-1.2) / mix.Peak();
-    for (Signal& side : mix.sides) {
-        side.Scale(gain);
+        gain += error;
     }
 }
 
 } // namespace
 
-Clip MakeMusic()
+Clip MakeMusic(const std::filesystem::path& font)
 {
-    constexpr std::size_t BarsInSection = 8;
-    Stereo mix;
+    constexpr double Tail = 12; // Seconds that the last notes may ring on past the end, to be folded onto the start.
+    std::vector<Note> notes;
     for (std::size_t bar = 0; bar < Score.size(); ++bar) {
-        const double start = static_cast<double>(bar) * BarLength;
-        PlayBar(mix, Score[bar], start);
-        if (bar % BarsInSection == 0) {
-            mix.Add(start, Play.Bowl(Pitch("D4"), 9), 0.2, 0);
-        }
+        PlayBar(notes, Score[bar], Lead + static_cast<double>(bar) * BarLength);
     }
-    double roomSize = 1.6;
-    for (Signal& side : mix.sides) {
-        side.Reverberate(0.3, 2.4, roomSize).WrapAround(LoopLength);
-        roomSize *= 1.09;
-    }
-    Master(mix);
-    return {"mahjong_level_bgm", {mix.sides.begin(), mix.sides.end()}, true};
+    Signal music = PlaySampled(font, Rate, notes, LoopLength + Tail);
+    music.Reverberate(0.25, 2.4, 1.6).HighPass(40).WrapAround(LoopLength);
+    Master(music);
+    return {"mahjong_level_bgm", {std::move(music)}, true};
 }
 
 } // namespace mahjong::sound

@@ -1,8 +1,11 @@
 #include "Signal.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <deque>
 #include <numbers>
+#include <numeric>
 
 namespace mahjong::sound {
 namespace {
@@ -63,6 +66,46 @@ void Diffuse(Signal& signal, double gap)
     }
 }
 
+/// The height of the wave at each sample and at the three quarter-steps after it.
+std::vector<float> PeaksBetween(const std::vector<float>& samples, bool loops)
+{
+    constexpr std::size_t Reach = 8; // Samples on either side that an in-between value is made of.
+    constexpr std::size_t Steps = 4;
+    const std::size_t size = samples.size();
+    // The samples with what comes before and after them: silence, or the other end of the loop.
+    std::vector<float> padded(size + 2 * Reach);
+    std::ranges::copy(samples, padded.begin() + Reach);
+    if (loops) {
+        for (std::size_t i = 0; i < Reach; ++i) {
+            padded[i] = samples[(size - Reach % size + i) % size];
+            padded[Reach + size + i] = samples[i % size];
+        }
+    }
+    // A windowed sinc for each quarter-step.
+    std::array<std::array<float, 2 * Reach>, Steps - 1> taps{};
+    for (std::size_t step = 1; step < Steps; ++step) {
+        for (std::size_t tap = 0; tap < 2 * Reach; ++tap) {
+            const double x = static_cast<double>(tap) - Reach + 1 - static_cast<double>(step) / Steps;
+            const double window = 0.5 + 0.5 * std::cos(pi * x / Reach);
+            taps[step - 1][tap] = static_cast<float>(std::sin(pi * x) / (pi * x) * window);
+        }
+    }
+    std::vector<float> peaks(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        const float* around = &padded[i + 1]; // The first of the taps: Reach - 1 samples before sample i.
+        float peak = std::abs(samples[i]);
+        for (const auto& step : taps) {
+            float value = 0;
+            for (std::size_t tap = 0; tap < 2 * Reach; ++tap) {
+                value += step[tap] * around[tap];
+            }
+            peak = std::max(peak, std::abs(value));
+        }
+        peaks[i] = peak;
+    }
+    return peaks;
+}
+
 } // namespace
 
 double GainOf(double decibels)
@@ -99,6 +142,99 @@ double Signal::Loudness() const
         most = std::max(most, energy);
     }
     return 10 * std::log10(most / static_cast<double>(window));
+}
+
+double Signal::Level() const
+{
+    double energy = 0;
+    for (const float sample : samples) {
+        energy += sample * sample;
+    }
+    return 10 * std::log10(energy / static_cast<double>(samples.size()));
+}
+
+float Signal::TruePeak(bool loops) const
+{
+    const std::vector<float> peaks = PeaksBetween(samples, loops);
+    return peaks.empty() ? 0 : *std::ranges::max_element(peaks);
+}
+
+Signal& Signal::Compress(double threshold, double ratio, bool loops)
+{
+    const double attack = std::exp(-1 / (0.01 * rate));
+    const double release = std::exp(-1 / (0.3 * rate));
+    std::vector<float> gain(samples.size());
+    double energy = 0;
+    for (int lap = loops ? 2 : 1; lap > 0; --lap) {
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            const double now = samples[i] * samples[i];
+            const double keep = now > energy ? attack : release;
+            energy = keep * energy + (1 - keep) * now;
+            const double rise = std::max(0.0, 10 * std::log10(energy + 1e-20) - threshold);
+            gain[i] = static_cast<float>(GainOf(-rise * (1 - 1 / ratio)));
+        }
+    }
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        samples[i] *= gain[i];
+    }
+    return *this;
+}
+
+Signal& Signal::Limit(double ceiling, double release, bool loops)
+{
+    const std::size_t ahead = Index(0.004);
+    const double recovery = std::exp(-1 / (release * rate));
+    const std::size_t size = samples.size();
+    if (size < ahead) {
+        return *this;
+    }
+    const auto wrap = [&](std::size_t i) { return loops ? i % size : std::min(i, size); };
+
+    // The gain that each moment needs, with one past the end for a sound that runs out into silence.
+    std::vector<double> needed(size + 1, 1);
+    const std::vector<float> peaks = PeaksBetween(samples, loops);
+    for (std::size_t i = 0; i < size; ++i) {
+        needed[i] = std::min(1.0, ceiling / std::max(peaks[i], 1e-9f));
+    }
+    // The least of what the next `ahead` samples need, so that the gain is down before a peak arrives.
+    std::vector<double> least(size);
+    std::deque<std::size_t> window; // Indexes into `needed`, rising in need.
+    for (std::size_t j = 0; j < size + ahead - 1; ++j) {
+        const std::size_t index = wrap(j);
+        while (!window.empty() && needed[wrap(window.back())] >= needed[index]) {
+            window.pop_back();
+        }
+        window.push_back(j);
+        if (j + 1 >= ahead) {
+            const std::size_t first = j + 1 - ahead;
+            while (window.front() < first) {
+                window.pop_front();
+            }
+            least[first] = needed[wrap(window.front())];
+        }
+    }
+    // The gain falls at once and recovers slowly. A loop goes round twice, so that its start recovers from its end.
+    std::vector<double> gain(size);
+    double held = 1;
+    for (int lap = loops ? 2 : 1; lap > 0; --lap) {
+        for (std::size_t i = 0; i < size; ++i) {
+            held = std::min(least[i], 1 - (1 - held) * recovery);
+            gain[i] = held;
+        }
+    }
+    // Each sample's gain is the mean of the `ahead` gains up to it, which all cover it: that rounds off the corners
+    // and stays below what it needs.
+    std::vector<double> before(ahead - 1, least.front());
+    if (loops) {
+        before.assign(gain.end() - static_cast<std::ptrdiff_t>(ahead - 1), gain.end());
+    }
+    double sum = std::accumulate(before.begin(), before.end(), 0.0);
+    for (std::size_t i = 0; i < size; ++i) {
+        sum += gain[i];
+        samples[i] *= static_cast<float>(sum / static_cast<double>(ahead));
+        sum -= i + 1 < ahead ? before[i] : gain[i + 1 - ahead];
+    }
+    return *this;
 }
 
 Signal& Signal::Add(double at, const Signal& other, double gain)
