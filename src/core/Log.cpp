@@ -8,10 +8,7 @@ namespace {
 
 std::mutex sinksMutex;
 std::vector<const LogSink::Function*> sinks;
-// True at first, so that it is stored in the program's data rather than zero-filled. The linker puts a zero-filled
-// thread-local block just before the data that is made read-only after loading, and where that data starts on a page
-// boundary, the block falls on a page that is not mapped and the program does not load.
-thread_local bool isOutsideSink = true;
+thread_local bool isInsideSink = false;
 
 } // namespace
 
@@ -23,13 +20,13 @@ std::string_view ToString(LogType type)
 
 void Log::Write(LogType type, std::string_view message)
 {
-    if (!isOutsideSink)
+    if (isInsideSink)
         return;
     const std::lock_guard lock(sinksMutex);
-    isOutsideSink = false;
+    isInsideSink = true;
     for (const LogSink::Function* sink : sinks)
         RunGuarded([&] { (*sink)(type, message); });
-    isOutsideSink = true;
+    isInsideSink = false;
 }
 
 void Log::Info(std::string_view message)
