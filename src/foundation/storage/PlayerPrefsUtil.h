@@ -55,17 +55,18 @@ void SetIntList(std::string_view key, const std::vector<int>& values);
 std::vector<std::string> GetStringList(std::string_view key);
 void SetStringList(std::string_view key, const std::vector<std::string>& values);
 
-/// Stored by the member's name in `EnumNames`, or as its number when it has none.
+/// Stored by the member's name in `EnumNames`, or as its number when it has none. A number reads back only when it is
+/// a member's, so what is read is always one.
 template <class Enum>
 Enum GetEnum(std::string_view key, Enum fallback)
 {
     const std::string text = GetString(key);
+    const auto number = ParseNumber<std::underlying_type_t<Enum>>(text);
     for (const auto& [member, name] : EnumNames<Enum>::Members) {
-        if (name == text)
+        if (name == text || (number && Enum(*number) == member))
             return member;
     }
-    const auto number = ParseNumber<std::underlying_type_t<Enum>>(text);
-    return number ? Enum(*number) : fallback;
+    return fallback;
 }
 
 template <class Enum>
