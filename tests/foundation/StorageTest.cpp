@@ -80,6 +80,21 @@ TEST_F(Storage, WhatIsAbsentOrDamagedReadsAsTheDefault)
     }
 }
 
+TEST_F(Storage, ARecordKeepsWhatReadsOfItAndTheLogNamesTheRest)
+{
+    SetString("record", R"({"Key":"k","Socre":"x","State":2,"unknown":[})");
+    EXPECT_FALSE(Get<DateScore>("record"));
+    EXPECT_TRUE(m_Log.Contains(R"(The JSON record "record" is unreadable)"));
+    SetString("record", R"({"Key":"k","Socre":"x","State":2,"unknown":[]})");
+    const std::optional<DateScore> score = Get<DateScore>("record");
+    ASSERT_TRUE(score);
+    EXPECT_EQ(score->Key, "k");
+    EXPECT_EQ(score->Socre, 0);
+    EXPECT_EQ(score->State, 2);
+    EXPECT_EQ(m_Log.Count(R"(The JSON record "record" is read without DateScore.Socre)"), 1);
+    EXPECT_EQ(GetString("record"), R"({"Key":"k","Socre":"x","State":2,"unknown":[]})");
+}
+
 TEST_F(Storage, ABadRecordIsLoggedAndNeverReplacesAGoodOne)
 {
     Set("record", DateScore{"k", -1});

@@ -86,11 +86,12 @@ void SetRecordText(std::string_view key, std::string_view json);
 
 } // namespace detail
 
-/// A record stored as JSON: `fallback` when the key is absent, none when its text is not a `T`.
+/// A record stored as JSON: `fallback` when the key is absent, none when its text is not a `T`. A member that doesn't
+/// read keeps its default.
 template <class T>
 std::optional<T> Get(std::string_view key, std::optional<T> fallback = std::nullopt)
 {
-    return Exists(key) ? JsonUtil::DeserializeJsonToObj<T>(GetString(key)) : fallback;
+    return Exists(key) ? JsonUtil::DeserializeJsonToObj<T>(GetString(key), key) : fallback;
 }
 
 /// The record, if there is one and `isValid` (a function, or a method of `T`) accepts it. One that is unreadable or
@@ -101,7 +102,7 @@ std::optional<T> GetValid(std::string_view key, Check isValid)
     const std::string text = GetString(key);
     if (text.empty())
         return std::nullopt;
-    std::optional<T> record = JsonUtil::DeserializeJsonToObj<T>(text);
+    std::optional<T> record = JsonUtil::DeserializeJsonToObj<T>(text, key);
     if (record && std::invoke(isValid, *record))
         return record;
     detail::LogIgnoredRecord(key);
