@@ -7,6 +7,8 @@
 #include "game/data/PlayerDataModule.h"
 #include "support/EngineTest.h"
 
+#include <limits>
+
 namespace mahjong {
 namespace {
 
@@ -164,6 +166,16 @@ TEST_F(ActManagerTest, LevelGroupsComeInCyclesThatNeverRepeatAGroupBackToBack)
         }
         EXPECT_THAT(ActPlayerPrefsUtil::GetIntList("UseLevelGroupIdList"), testing::UnorderedElementsAre(1, 2, 3));
     }
+}
+
+TEST_F(ActManagerTest, AFlagThatIsAbsentOrUnreadableIsTheDefaultAndStaysSo)
+{
+    EXPECT_TRUE(ActPlayerPrefsUtil::GetBool("absent", true));
+    EXPECT_FALSE(Prefs().Has("absent"));
+    Prefs().SetFloat("infinite", std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(ActPlayerPrefsUtil::GetBool("infinite", true));
+    Prefs().SetInt("one", 1);
+    EXPECT_TRUE(ActPlayerPrefsUtil::GetBool("one", false));
 }
 
 TEST_F(ActManagerTest, PackedDatesKeepTheirKindAndFallBackWhenDamaged)
