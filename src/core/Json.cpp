@@ -1,5 +1,10 @@
 #include "core/Json.h"
 
+#include "core/Log.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
 
 namespace mahjong {
@@ -77,6 +82,26 @@ std::int64_t detail::ReadInteger(const Json& json)
         RequireKind(std::in_range<std::int64_t>(json.get<std::uint64_t>()), "a smaller number");
     }
     return json.get<std::int64_t>();
+}
+
+JsonReading JsonReading::Logged(std::string record)
+{
+    return JsonReading([record = std::move(record)](const std::string& part, std::string_view why) {
+        // The library's own tag means nothing to a reader.
+        if (why.starts_with("[json.exception."))
+            why.remove_prefix(std::min(why.size(), why.find("] ") + 2));
+        Log::Error(fmt::format("{} is read without {}, which keeps its default: {}", record, part, why));
+    });
+}
+
+std::string detail::MemberName(const char* record, const char* member)
+{
+    return fmt::format("{}.{}", record, member);
+}
+
+std::string detail::ItemName(const std::string& list, std::size_t index)
+{
+    return fmt::format("{}[{}]", list, index);
 }
 
 void detail::RequireKind(bool isRight, const char* kind)

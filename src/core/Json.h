@@ -1,4 +1,5 @@
-/// JSON text and records. Reading is strict about what it is given, since the text comes from disks and networks.
+/// JSON text and records. Reading is strict about what it is given, since the text comes from disks and networks; what
+/// the game has stored itself can be read forgivingly, so that a damaged member costs no more than itself.
 #pragma once
 
 #include "core/DateTime.h"
@@ -6,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -29,25 +31,74 @@ std::optional<Json> TryParseJson(std::string_view text);
 std::string ToJsonText(const Json& json, int indent = -1);
 
 /// Date-times are ISO 8601 text.
-MAHJONG_DECLARE_JSON(DateTime);
+void to_json(Json& json, const DateTime& record);
+void from_json(const Json& json, DateTime& record);
 
 namespace detail {
 
 std::int64_t ReadInteger(const Json& json);
 void RequireKind(bool isRight, const char* kind);
+std::string MemberName(const char* record, const char* member);
+std::string ItemName(const std::string& list, std::size_t index);
 
 } // namespace detail
+
+class JsonReading;
+
+template <class T>
+void ReadJson(const Json& json, T& value, JsonReading& reading);
+
+/// How a read treats a part of the value, a record's member or a list's item, that is there but doesn't read. A
+/// strict read fails whole. A forgiving one, for what has been stored, leaves that part as it was before the read and
+/// names it to `onUnread`, so that one damaged member costs a save that member alone. Whether what was read still
+/// makes sense as a whole is for the record's owner to judge.
+class JsonReading {
+public:
+    /// Hears the part, "TaskInfo.m_CurCount" or "[2]" for an item of the list at the top, and why it doesn't read.
+    using Unread = std::function<void(const std::string& part, std::string_view why)>;
+
+    /// Strict.
+    JsonReading() = default;
+    explicit JsonReading(Unread onUnread) : m_OnUnread(std::move(onUnread)) {}
+
+    /// Forgiving, and logs each part that doesn't read as one of `record`, which names what is read.
+    static JsonReading Logged(std::string record);
+
+    /// `namePart` makes the part's name, only when it is needed.
+    template <class T, class NamePart>
+    void ReadPart(const Json& json, T& value, const NamePart& namePart)
+    {
+        if (!m_OnUnread)
+            return ReadJson(json, value, *this);
+        T read = value;
+        std::string outer = std::exchange(m_Part, namePart());
+        try {
+            ReadJson(json, read, *this);
+            value = std::move(read);
+        } catch (const std::exception& error) {
+            m_OnUnread(m_Part, error.what());
+        }
+        m_Part = std::move(outer);
+    }
+
+    /// The member being read, which names the items of a list in it.
+    const std::string& Part() const { return m_Part; }
+
+private:
+    Unread m_OnUnread;
+    std::string m_Part;
+};
 
 /// Reads a value of any type that records hold. Unlike `Json::get`, it throws rather than wrap or cut a number. A
 /// null text reads as the empty one.
 template <class T>
-void ReadJson(const Json& json, T& value)
+void ReadJson(const Json& json, T& value, JsonReading& reading)
 {
     if constexpr (std::is_same_v<T, Json>) {
         value = json;
     } else if constexpr (std::is_enum_v<T>) {
         std::underlying_type_t<T> number{};
-        ReadJson(json, number);
+        ReadJson(json, number, reading);
         value = T(number);
     } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
         const std::int64_t number = detail::ReadInteger(json);
@@ -60,16 +111,34 @@ void ReadJson(const Json& json, T& value)
         value.clear();
         for (const Json& item : json) {
             typename T::value_type element{};
-            ReadJson(item, element);
+            reading.ReadPart(item, element, [&] { return detail::ItemName(reading.Part(), value.size()); });
             value.push_back(std::move(element));
         }
     } else if constexpr (requires { value.has_value(); }) {
         value.reset();
         if (!json.is_null())
-            ReadJson(json, value.emplace());
+            ReadJson(json, value.emplace(), reading);
+    } else if constexpr (requires { ReadJsonRecord(json, value, reading); }) {
+        ReadJsonRecord(json, value, reading);
     } else {
         json.get_to(value);
     }
+}
+
+/// Strictly.
+template <class T>
+void ReadJson(const Json& json, T& value)
+{
+    JsonReading strict;
+    ReadJson(json, value, strict);
+}
+
+/// Reads what has been stored: a part that doesn't read keeps its default, and the log names it as one of `record`.
+template <class T>
+void ReadStoredJson(const Json& json, T& value, std::string record)
+{
+    JsonReading reading = JsonReading::Logged(std::move(record));
+    ReadJson(json, value, reading);
 }
 
 /// Reads the member of that name, if the object has one.
@@ -106,18 +175,27 @@ struct nlohmann::adl_serializer<std::optional<T>> {
 };
 
 #define MAHJONG_JSON_WRITE_MEMBER(member) json[#member] = record.member;
-#define MAHJONG_JSON_READ_MEMBER(member) ::mahjong::ReadMember(json, #member, record.member);
+#define MAHJONG_JSON_READ_MEMBER(member)                                                                               \
+    if (const auto value = json.find(#member); value != json.end())                                                    \
+        reading.ReadPart(*value, record.member, [] { return ::mahjong::detail::MemberName(recordName, #member); });
 
 /// Defines a record's JSON form: these members, in this order, under their own names. Reading leaves a member that the
-/// text lacks as it is and ignores unknown ones. Goes in one source file, in the record's namespace.
+/// text lacks as it is and ignores unknown ones; a forgiving read does the same with one that doesn't read. Goes in
+/// one source file, in the record's namespace.
 #define MAHJONG_JSON_RECORD(Type, ...)                                                                                 \
     [[maybe_unused]] void to_json(::mahjong::Json& json, const Type& record)                                           \
     {                                                                                                                  \
         json = ::mahjong::Json::object();                                                                              \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MAHJONG_JSON_WRITE_MEMBER, __VA_ARGS__))                              \
     }                                                                                                                  \
-    [[maybe_unused]] void from_json(const ::mahjong::Json& json, Type& record)                                         \
+    [[maybe_unused]] void ReadJsonRecord(const ::mahjong::Json& json, Type& record, ::mahjong::JsonReading& reading)   \
     {                                                                                                                  \
+        static constexpr const char* recordName = #Type;                                                               \
         ::mahjong::detail::RequireKind(json.is_object(), "an object for " #Type);                                      \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MAHJONG_JSON_READ_MEMBER, __VA_ARGS__))                               \
+    }                                                                                                                  \
+    [[maybe_unused]] void from_json(const ::mahjong::Json& json, Type& record)                                         \
+    {                                                                                                                  \
+        ::mahjong::JsonReading strict;                                                                                 \
+        ReadJsonRecord(json, record, strict);                                                                          \
     }

@@ -7,9 +7,12 @@ namespace mahjong {
 
 using Json = nlohmann::ordered_json;
 
+class JsonReading;
+
 } // namespace mahjong
 
 /// Declares that a record can be written as JSON and read back; `MAHJONG_JSON_RECORD` in a source file defines how.
 #define MAHJONG_DECLARE_JSON(Type)                                                                                     \
     void to_json(::mahjong::Json& json, const Type& record);                                                           \
-    void from_json(const ::mahjong::Json& json, Type& record)
+    void from_json(const ::mahjong::Json& json, Type& record);                                                         \
+    void ReadJsonRecord(const ::mahjong::Json& json, Type& record, ::mahjong::JsonReading& reading)

@@ -9,9 +9,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <mutex>
+#include <set>
 #include <utility>
 
 namespace mahjong {
@@ -50,16 +52,70 @@ private:
     int m_File = -1;
 };
 
+/// Another program, or a person, may have stored a value of another kind than the game reads. These take it where its
+/// meaning is plain: a whole number from a text that is one and nothing else, or from a whole REAL; any finite number
+/// as a float, the nearest one; and any value as a text, but for a REAL that is not finite.
+std::optional<int> ToInt(const StoredValue& value)
+{
+    std::int64_t number = 0;
+    if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+        number = *integer;
+    } else if (const auto* real = std::get_if<double>(&value)) {
+        if (!(std::abs(*real) < 0x1p63 && *real == std::trunc(*real)))
+            return std::nullopt;
+        number = std::int64_t(*real);
+    } else {
+        const std::string& text = std::get<std::string>(value);
+        const char* end = text.data() + text.size();
+        if (const auto [stop, error] = std::from_chars(text.data(), end, number); error != std::errc() || stop != end)
+            return std::nullopt;
+    }
+    return std::in_range<int>(number) ? std::optional(int(number)) : std::nullopt;
+}
+
+std::optional<float> ToFloat(const StoredValue& value)
+{
+    double number = 0;
+    if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+        number = double(*integer);
+    } else if (const auto* real = std::get_if<double>(&value)) {
+        number = *real;
+    } else {
+        const std::string& text = std::get<std::string>(value);
+        const char* end = text.data() + text.size();
+        if (const auto [stop, error] = std::from_chars(text.data(), end, number); error != std::errc() || stop != end)
+            return std::nullopt;
+    }
+    return std::abs(number) <= std::numeric_limits<float>::max() ? std::optional(float(number)) : std::nullopt;
+}
+
+std::optional<std::string> ToText(const StoredValue& value)
+{
+    if (const auto* integer = std::get_if<std::int64_t>(&value))
+        return std::to_string(*integer);
+    if (const auto* real = std::get_if<double>(&value))
+        return std::isfinite(*real) ? std::optional(fmt::to_string(*real)) : std::nullopt;
+    return std::get<std::string>(value);
+}
+
 } // namespace
 
 struct KeyValueStore::State {
+    /// None for a missing key, and for a value that doesn't convert, which is logged once a run.
     template <class Kind>
-    std::optional<Kind> Get(std::string_view key)
+    std::optional<Kind> Get(std::string_view key, std::optional<Kind> (*convert)(const StoredValue&), const char* kind)
     {
-        const std::lock_guard guard(mutex);
+        std::unique_lock guard(mutex);
         const auto entry = values.find(key);
-        const Kind* value = entry == values.end() ? nullptr : std::get_if<Kind>(&entry->second);
-        return value ? std::optional(*value) : std::nullopt;
+        if (entry == values.end())
+            return std::nullopt;
+        std::optional<Kind> value = convert(entry->second);
+        // Reads come every frame, and the key stays as it is, since other programs may rely on its kind.
+        if (!value && unreadKeys.emplace(key).second) {
+            guard.unlock();
+            Log::Warning(fmt::format("The stored value of \"{}\" is not {}; it counts as absent", key, kind));
+        }
+        return value;
     }
 
     void Set(std::string_view key, StoredValue value)
@@ -198,6 +254,7 @@ struct KeyValueStore::State {
     int failures = 0; ///< In a row.
     int commitsUntilRetry = 0;
 
+    std::set<std::string, std::less<>> unreadKeys; ///< Those whose value has been logged as of the wrong kind.
     bool hasReportedCannotSave = false;
     std::vector<StoreNotice> notices;
     std::vector<std::string> errors;
@@ -230,19 +287,17 @@ bool KeyValueStore::Has(std::string_view key) const
 
 int KeyValueStore::GetInt(std::string_view key, int fallback) const
 {
-    const auto value = m_State->Get<std::int64_t>(key);
-    return value && std::in_range<int>(*value) ? int(*value) : fallback;
+    return m_State->Get(key, &ToInt, "a whole number that fits").value_or(fallback);
 }
 
 float KeyValueStore::GetFloat(std::string_view key, float fallback) const
 {
-    const auto value = m_State->Get<double>(key);
-    return value && std::abs(*value) <= std::numeric_limits<float>::max() ? float(*value) : fallback;
+    return m_State->Get(key, &ToFloat, "a number that fits").value_or(fallback);
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const
 {
-    return m_State->Get<std::string>(key).value_or(std::string(fallback));
+    return m_State->Get(key, &ToText, "a text or a finite number").value_or(std::string(fallback));
 }
 
 void KeyValueStore::SetInt(std::string_view key, int value)

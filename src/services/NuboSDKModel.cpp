@@ -16,7 +16,7 @@ MAHJONG_JSON_RECORD(NuboSDKSerializedModel, uid, b_level, b_play, no_ads, debug_
 
 void NuboSDKModel::OnInit()
 {
-    if (const auto stored = JsonUtil::DeserializeJsonToObj<NuboSDKSerializedModel>(Prefs().GetString(SaveKey)))
+    if (const auto stored = JsonUtil::DeserializeJsonToObj<NuboSDKSerializedModel>(Prefs().GetString(SaveKey), SaveKey))
         m_Record = *stored;
 }
 

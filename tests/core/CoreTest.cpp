@@ -117,6 +117,21 @@ TEST(Json, RecordsKeepTheirOrderAndRefuseWhatDoesNotFit)
     EXPECT_FALSE(TryParseJson(std::string(100000, '[') + std::string(100000, ']')));
 }
 
+TEST(Json, AForgivingReadKeepsTheDefaultOfEachPartThatDoesNotReadAndNamesIt)
+{
+    std::vector<std::string> unread;
+    JsonReading reading([&](const std::string& part, std::string_view) { unread.push_back(part); });
+    std::vector<Sample> samples{Sample{.count = 7}};
+    ReadJson(ParseJson(R"([{"count":"x","days":[1,"y",3],"when":"soon"}, 5, {"count":4,"days":{}}])"), samples,
+             reading);
+    EXPECT_EQ(ToJsonText(samples), R"([{"count":3,"days":[1,0,3],"when":null},{"count":3,"days":[],"when":null},)"
+                                   R"({"count":4,"days":[],"when":null}])");
+    EXPECT_EQ(unread,
+              (std::vector<std::string>{"Sample.count", "Sample.days[1]", "Sample.when", "[1]", "Sample.days"}));
+    EXPECT_ANY_THROW(ReadJson(ParseJson(R"({"count":"x"})"), samples.front()));
+    EXPECT_ANY_THROW(ReadJson(ParseJson("[]"), samples.front(), reading));
+}
+
 TEST(Files, ACappedFileKeepsOneOlderGeneration)
 {
     const TempFolder folder;

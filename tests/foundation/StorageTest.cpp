@@ -2,6 +2,8 @@
 #include "foundation/storage/Records.h"
 #include "support/EngineTest.h"
 
+#include <cmath>
+
 namespace mahjong {
 namespace {
 
@@ -44,7 +46,7 @@ TEST_F(Storage, EveryKindKeepsItsStoredFormAcrossARestart)
     EXPECT_EQ(GetDecimal("decimal").ToString(), GetString("decimal"));
     EXPECT_EQ(GetDateTime("date"), DateTime(2026, 3, 1, 9, 5, 7));
     EXPECT_EQ(GetEnum("mode", GameMode::None), GameMode::Daily);
-    EXPECT_EQ(GetEnum("nameless", GameMode::None), GameMode(42));
+    EXPECT_EQ(GetEnum("nameless", GameMode::Rank), GameMode::Rank);
     EXPECT_THAT(GetIntList("ints"), ElementsAre(7, -2));
     EXPECT_THAT(GetStringList("texts"), ElementsAre("a", "b c"));
     EXPECT_EQ(Get<DateScore>("record")->Socre, 5);
@@ -59,8 +61,13 @@ TEST_F(Storage, WhatIsAbsentOrDamagedReadsAsTheDefault)
     EXPECT_EQ(GetDouble("float", 9), 2.5);
     SetString("gaps", "1||2|");
     EXPECT_THAT(GetIntList("gaps"), ElementsAre(1, 2));
+    SetInt("number", 2);
+    EXPECT_EQ(GetEnum("number", GameMode::Main), GameMode::Daily);
+    EXPECT_EQ(GetIntList("number"), std::vector{2});
+    SetFloat("infinite", HUGE_VALF);
+    EXPECT_TRUE(GetBool("infinite", true));
 
-    for (const char* text : {"", "true", "1|x", "daily", "1.2.3", "{\"Socre\": \"x\"}"}) {
+    for (const char* text : {"", "true", "1|x", "daily", "1.2.3", "[1]"}) {
         SCOPED_TRACE(text);
         SetString("bad", text);
         EXPECT_FALSE(GetBool("bad", true));
@@ -71,6 +78,21 @@ TEST_F(Storage, WhatIsAbsentOrDamagedReadsAsTheDefault)
         EXPECT_THAT(GetIntList("bad"), ElementsAre());
         EXPECT_FALSE(Get<DateScore>("bad", DateScore()));
     }
+}
+
+TEST_F(Storage, ARecordKeepsWhatReadsOfItAndTheLogNamesTheRest)
+{
+    SetString("record", R"({"Key":"k","Socre":"x","State":2,"unknown":[})");
+    EXPECT_FALSE(Get<DateScore>("record"));
+    EXPECT_TRUE(m_Log.Contains(R"(The JSON record "record" is unreadable)"));
+    SetString("record", R"({"Key":"k","Socre":"x","State":2,"unknown":[]})");
+    const std::optional<DateScore> score = Get<DateScore>("record");
+    ASSERT_TRUE(score);
+    EXPECT_EQ(score->Key, "k");
+    EXPECT_EQ(score->Socre, 0);
+    EXPECT_EQ(score->State, 2);
+    EXPECT_EQ(m_Log.Count(R"(The JSON record "record" is read without DateScore.Socre)"), 1);
+    EXPECT_EQ(GetString("record"), R"({"Key":"k","Socre":"x","State":2,"unknown":[]})");
 }
 
 TEST_F(Storage, ABadRecordIsLoggedAndNeverReplacesAGoodOne)

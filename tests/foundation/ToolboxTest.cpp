@@ -58,6 +58,13 @@ TEST(PlainJson, ReadsBackWhatItWritesAndForgivesCommas)
     EXPECT_EQ(PlainJsonExtensions::toJson(*PlainJsonExtensions::arrayListFromJson("[,1,,2,]")), "[1, 2]");
 }
 
+TEST(PlainJson, WritesANullCStringAsNull)
+{
+    const char* none = nullptr;
+    EXPECT_EQ(PlainJson::jsonEncode(none), "null");
+    EXPECT_EQ(PlainJsonExtensions::toJson(PlainJson::Table{{"a", none}, {"b", "text"}}), R"({"a":null, "b":"text"})");
+}
+
 TEST(PlainJson, MalformedInputAndUnwritableValuesAreFailures)
 {
     for (const std::string& bad : std::vector<std::string>{"", "-", "+1", R"({"a":})", "[1, [2", R"("\u12")",

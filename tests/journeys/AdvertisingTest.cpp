@@ -208,6 +208,17 @@ TEST_F(Advertising, NoAdsLeavesRewardedAdsOnlyAndOutlastsARestart)
     CloseEarlyThenWatch("AdGetItemDialog/m_BtnGet", [] { return Hints() > 0; });
 }
 
+TEST_F(Advertising, NoAdsOutlastsADamagedMemberOfItsRecord)
+{
+    Store().SetString("AdsModel", R"({"buyNoAds":true,"tchAd001Value":"abc"})");
+    StartWithoutProps(7);
+    EXPECT_FALSE(NuboSDK::IsBannerVisible());
+    EXPECT_EQ(m_Log.Count("AdsRecord.tchAd001Value"), 1);
+    Quit();
+    EXPECT_THAT(Store().GetString("AdsModel"),
+                testing::HasSubstr(R"("tchAd001Value":0.0,"tchAd02Value":0.0,"buyNoAds":true)"));
+}
+
 TEST_F(Advertising, TheBannerCoversNoButton)
 {
     std::set<std::string> covered;

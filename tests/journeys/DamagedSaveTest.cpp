@@ -12,6 +12,7 @@
 #include "support/FakeBackend.h"
 #include "support/Mutator.h"
 #include "support/ProgressionTest.h"
+#include "support/SentEvents.h"
 #include "support/Soak.h"
 
 #include <cmath>
@@ -285,6 +286,34 @@ private:
     FakeBackend m_Backend;
     DateTime m_SavedAt;
 };
+
+/// Another program, or a person, may store a number as a text or a name as a number.
+using HandMadeSave = ProgressionTest;
+
+TEST_F(HandMadeSave, AValueOfAnotherKindIsReadWhereItConvertsAndStaysAsItWas)
+{
+    TestPlayer::Prepare(Store(), 3);
+    Store().SetString(GameDefine::CurrentLevel, "8");
+    Store().SetInt(GameDefine::PlayerName, 42);
+    Store().SetString(GameDefine::HintPropCount, "2.5");
+    Boot();
+    ReachHome();
+    Game().Tap("HomePanel/m_BtnSet");
+    ASSERT_TRUE(WaitForPanel("SettingHomeDialog"));
+    EXPECT_EQ(TextOf("SettingHomeDialog/m_LabelName"), "42");
+    Game().Back();
+    ASSERT_TRUE(TestPlayer(Game()).ReachBoard());
+    const std::vector<Json> starts = SentEvents("zelv_level_start");
+    ASSERT_FALSE(starts.empty());
+    EXPECT_EQ(starts.back()["data"]["levelid"], 8);
+    EXPECT_EQ(OwnedProps().x, 3);
+    EXPECT_EQ(m_Log.Count("\"HintPropCount\""), 1);
+
+    Quit();
+    const Save save = StoreFile::Read(m_Options.engine.folders.StoreFile());
+    EXPECT_EQ(save.at(GameDefine::PlayerName), StoredValue(42));
+    EXPECT_EQ(save.at(GameDefine::HintPropCount), StoredValue("2.5"));
+}
 
 /// The parameter is a share of all damages. The short form takes those that put the level number out of range.
 using DamagedKeySoak = DamagedSave;

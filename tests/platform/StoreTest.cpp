@@ -81,18 +81,63 @@ TEST_F(StoreTest, KeepsValuesAndDeletionsAcrossRuns)
     EXPECT_EQ(store.GetString("empty", "fallback"), "");
 }
 
-TEST_F(StoreTest, ReadsAHandMadeFileAndDefaultsWhatDoesNotFit)
+/// A whole number is read from a text only when the text is one and nothing else, and a float is the nearest to any
+/// number in its range.
+TEST_F(StoreTest, ReadsAHandMadeFileAndConvertsAValueOnlyWhereNothingIsGuessed)
 {
-    Sql("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES ('level', 12), ('text', '5'),"
-        "('huge', 4294967297), ('vast', 1e300), ('null', NULL), ('blob', x'00'), (NULL, 1)");
+    Sql("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES ('level', 12), ('minus', -3),"
+        "('huge', 4294967297), ('whole', 8.0), ('half', 2.5), ('vast', 1e300), ('infinite', 9e999), ('text', '8'),"
+        "('text minus', '-8'), ('blank', ' 8'), ('blank after', '8 '), ('plus', '+8'), ('point', '8.0'),"
+        "('exponent', '1e3'), ('hex', '0x8'), ('word', 'abc'), ('empty', ''), ('long text', '4294967297'),"
+        "('text infinite', 'inf'), ('null', NULL), ('blob', x'00'), (NULL, 1)");
     KeyValueStore store(m_File);
-    EXPECT_EQ(store.GetInt("level"), 12);
-    for (const char* key : {"text", "huge", "vast", "null", "blob"}) {
-        EXPECT_EQ(store.GetInt(key, -1), -1) << key;
-        EXPECT_EQ(store.GetFloat(key, -1), -1) << key;
+    constexpr int NoInt = -1;
+    constexpr float NoFloat = -1;
+    const char* const NoText = "none";
+    const struct {
+        const char* key;
+        int asInt;
+        float asFloat;
+        const char* asText;
+    } cases[] = {{"level", 12, 12, "12"},
+                 {"minus", -3, -3, "-3"},
+                 {"huge", NoInt, 4294967297.0f, "4294967297"},
+                 {"whole", 8, 8, "8"},
+                 {"half", NoInt, 2.5f, "2.5"},
+                 {"vast", NoInt, NoFloat, "1e+300"},
+                 {"infinite", NoInt, NoFloat, NoText},
+                 {"text", 8, 8, "8"},
+                 {"text minus", -8, -8, "-8"},
+                 {"blank", NoInt, NoFloat, " 8"},
+                 {"blank after", NoInt, NoFloat, "8 "},
+                 {"plus", NoInt, NoFloat, "+8"},
+                 {"point", NoInt, 8, "8.0"},
+                 {"exponent", NoInt, 1000, "1e3"},
+                 {"hex", NoInt, NoFloat, "0x8"},
+                 {"word", NoInt, NoFloat, "abc"},
+                 {"empty", NoInt, NoFloat, ""},
+                 {"long text", NoInt, 4294967297.0f, "4294967297"},
+                 {"text infinite", NoInt, NoFloat, "inf"},
+                 {"null", NoInt, NoFloat, NoText},
+                 {"blob", NoInt, NoFloat, NoText}};
+    for (const auto& [key, asInt, asFloat, asText] : cases) {
+        SCOPED_TRACE(key);
+        for (int twice = 0; twice < 2; ++twice) {
+            EXPECT_EQ(store.GetInt(key, NoInt), asInt);
+            EXPECT_EQ(store.GetFloat(key, NoFloat), asFloat);
+            EXPECT_EQ(store.GetString(key, NoText), asText);
+        }
+        // A value is never written anew on reading.
+        EXPECT_EQ(store.Has(key), asText != NoText || std::string_view(key) == "infinite");
     }
-    EXPECT_EQ(store.GetString("level", "none"), "none");
+    EXPECT_EQ(Sql("SELECT typeof(value) || value FROM prefs WHERE key = 'text'"), "text8");
     EXPECT_FALSE(store.TakeNotice());
+
+    // However often it is read, a value that can't be used is logged once, by its key.
+    EXPECT_EQ(m_Log.Count("\"word\""), 1);
+    EXPECT_EQ(m_Log.Count("\"infinite\""), 1);
+    EXPECT_EQ(m_Log.Count("\"level\""), 0);
+    EXPECT_EQ(m_Log.Count("\"null\""), 0);
 }
 
 TEST_F(StoreTest, OthersSeeAFrameWholeEvenWhenItSavesHalfwayThrough)

@@ -285,9 +285,10 @@ TEST_F(Ads, RevenueFromTwoThreadsIsReportedWholeAndOnce)
 
 TEST_F(Ads, AThrottledWriteIsMadeLaterAndUnreadableTextGivesTheDefaults)
 {
-    Prefs().SetString("AdsModel", R"({"buyNoAds":true,"tchAd001Value":"much"})");
+    Prefs().SetString("AdsModel", "much");
     AdsModel& model = AdService::Instance().Model();
     EXPECT_FALSE(model.BuyNoAds());
+    EXPECT_TRUE(m_Log.Contains(R"("AdsModel" is unreadable)"));
     m_Log.Clear();
     model.SetTchAD02RevValue(0.125);
     model.SetBuyNoAds(true);

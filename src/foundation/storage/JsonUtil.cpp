@@ -5,6 +5,11 @@
 
 namespace mahjong {
 
+std::string JsonUtil::detail::RecordLabel(std::string_view name)
+{
+    return name.empty() ? std::string("A JSON record") : Format("The JSON record \"{0}\"", name);
+}
+
 bool JsonUtil::WriteJsonStrToFile(const std::filesystem::path& path, std::string_view json)
 {
     const std::error_code error = ReplaceFile(path, json);

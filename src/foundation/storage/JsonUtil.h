@@ -22,16 +22,23 @@ std::string SerializeObjToJson(const T& value)
     }
 }
 
-/// None for the empty text and for null. None too, with an error in the log, for a text that is not a `T`.
+namespace detail {
+
+std::string RecordLabel(std::string_view name);
+
+} // namespace detail
+
+/// None for the empty text and for null. None too, with an error in the log, for a text that is not JSON or not a
+/// `T` at all. A member that doesn't read keeps its default, and the log names it. `name`, a key say, is for the log.
 template <class T>
-std::optional<T> DeserializeJsonToObj(std::string_view text)
+std::optional<T> DeserializeJsonToObj(std::string_view text, std::string_view name = {})
 {
     std::optional<T> value;
     try {
         if (!text.empty())
-            ReadJson(ParseJson(text), value);
+            ReadStoredJson(ParseJson(text), value, detail::RecordLabel(name));
     } catch (const std::exception& error) {
-        Log::Error(std::string("Unreadable JSON record: ") + error.what());
+        Log::Error(detail::RecordLabel(name) + " is unreadable: " + error.what());
         value.reset();
     }
     return value;

@@ -67,7 +67,8 @@ bool GetBool(std::string_view key, bool fallback)
 {
     if (!Exists(key))
         SetBool(key, fallback);
-    return GetString(key) == "1";
+    // A value that isn't read as a text (an infinite REAL) counts as absent, but stays.
+    return GetString(key, fallback ? "1" : "0") == "1";
 }
 
 void SetBool(std::string_view key, bool value)

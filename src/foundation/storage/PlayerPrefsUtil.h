@@ -55,17 +55,18 @@ void SetIntList(std::string_view key, const std::vector<int>& values);
 std::vector<std::string> GetStringList(std::string_view key);
 void SetStringList(std::string_view key, const std::vector<std::string>& values);
 
-/// Stored by the member's name in `EnumNames`, or as its number when it has none.
+/// Stored by the member's name in `EnumNames`, or as its number when it has none. A number reads back only when it is
+/// a member's, so what is read is always one.
 template <class Enum>
 Enum GetEnum(std::string_view key, Enum fallback)
 {
     const std::string text = GetString(key);
+    const auto number = ParseNumber<std::underlying_type_t<Enum>>(text);
     for (const auto& [member, name] : EnumNames<Enum>::Members) {
-        if (name == text)
+        if (name == text || (number && Enum(*number) == member))
             return member;
     }
-    const auto number = ParseNumber<std::underlying_type_t<Enum>>(text);
-    return number ? Enum(*number) : fallback;
+    return fallback;
 }
 
 template <class Enum>
@@ -85,11 +86,12 @@ void SetRecordText(std::string_view key, std::string_view json);
 
 } // namespace detail
 
-/// A record stored as JSON: `fallback` when the key is absent, none when its text is not a `T`.
+/// A record stored as JSON: `fallback` when the key is absent, none when its text is not a `T`. A member that doesn't
+/// read keeps its default.
 template <class T>
 std::optional<T> Get(std::string_view key, std::optional<T> fallback = std::nullopt)
 {
-    return Exists(key) ? JsonUtil::DeserializeJsonToObj<T>(GetString(key)) : fallback;
+    return Exists(key) ? JsonUtil::DeserializeJsonToObj<T>(GetString(key), key) : fallback;
 }
 
 /// The record, if there is one and `isValid` (a function, or a method of `T`) accepts it. One that is unreadable or
@@ -100,7 +102,7 @@ std::optional<T> GetValid(std::string_view key, Check isValid)
     const std::string text = GetString(key);
     if (text.empty())
         return std::nullopt;
-    std::optional<T> record = JsonUtil::DeserializeJsonToObj<T>(text);
+    std::optional<T> record = JsonUtil::DeserializeJsonToObj<T>(text, key);
     if (record && std::invoke(isValid, *record))
         return record;
     detail::LogIgnoredRecord(key);

@@ -15,7 +15,7 @@ namespace mahjong {
 namespace PlainJson {
 
 /// Read as one of: empty (null), `bool`, `double`, `std::string`, `List`, `Table`. The writer also takes a `char`, a C
-/// string, any other number, a `TextTable` and a vector of numbers or texts.
+/// string (a null one is written as null), any other number, a `TextTable` and a vector of numbers or texts.
 using Value = std::any;
 using List = std::vector<Value>;
 using Table = std::map<std::string, Value>;

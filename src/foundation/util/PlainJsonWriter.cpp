@@ -85,6 +85,8 @@ private:
             return serializeString({&value, 1});
         else if constexpr (std::is_arithmetic_v<T>)
             return serializeNumber(double(value));
+        else if constexpr (std::is_same_v<T, const char*>)
+            return value ? serializeString(value) : Append("null"); // A text that isn't there.
         else if constexpr (std::is_convertible_v<T, std::string_view>)
             return serializeString(value);
         else if constexpr (std::is_same_v<T, Table>)

@@ -15,7 +15,8 @@ constexpr std::int64_t TickBits = UtcBit - 1;
 
 bool ActPlayerPrefsUtil::GetBool(std::string_view key, bool fallback)
 {
-    return Exists(key) ? GetString(key) == "1" : fallback;
+    // Absent and unreadable alike give the default, and neither is written.
+    return GetString(key, fallback ? "1" : "0") == "1";
 }
 
 DateTime ActPlayerPrefsUtil::GetDateTime(std::string_view key, DateTime fallback)

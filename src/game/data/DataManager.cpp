@@ -24,7 +24,8 @@ constexpr int MusicLoadedStep = 11;
 template <class Table>
 Table LoadTable(const char* path)
 {
-    const std::optional<Table> table = JsonUtil::DeserializeJsonToObj<Table>(Resources::LoadText(path).value_or(""));
+    const std::optional<Table> table =
+        JsonUtil::DeserializeJsonToObj<Table>(Resources::LoadText(path).value_or(""), path);
     if (!table)
         Log::Error(Format("The resource {0} is missing or damaged", path));
     return table.value_or(Table());

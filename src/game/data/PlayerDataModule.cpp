@@ -193,9 +193,13 @@ void PlayerDataModule::SetIsNoAds(bool value)
 
 std::string PlayerDataModule::PlayerName() const
 {
-    if (!PlayerPrefsUtil::Exists(GameDefine::PlayerName))
-        PlayerPrefsUtil::SetString(GameDefine::PlayerName, Format("Player{0}", Rng().Range(1, HighestNameNumber + 1)));
-    return PlayerPrefsUtil::GetString(GameDefine::PlayerName);
+    // The name dialog takes no empty name, so an empty one is a damaged one, and a player needs a name to show.
+    std::string name = PlayerPrefsUtil::GetString(GameDefine::PlayerName);
+    if (name.empty()) {
+        name = Format("Player{0}", Rng().Range(1, HighestNameNumber + 1));
+        PlayerPrefsUtil::SetString(GameDefine::PlayerName, name);
+    }
+    return name;
 }
 
 void PlayerDataModule::SetPlayerName(std::string_view value)

@@ -59,7 +59,7 @@ public:
     bool IsNoAds() const;
     void SetIsNoAds(bool value);
 
-    std::string PlayerName() const; ///< Made up at the first read.
+    std::string PlayerName() const; ///< Made up at the first read, and again in place of an empty one.
     void SetPlayerName(std::string_view value);
 
     int PlayerHeadID() const;

@@ -51,7 +51,8 @@ std::optional<LevelHistoryData> LevelHistoryData::Parse(std::string_view text)
     if (text.empty())
         return std::nullopt;
     try {
-        auto board = ParseJson(text).get<LevelHistoryData>();
+        LevelHistoryData board;
+        ReadStoredJson(ParseJson(text), board, "A saved board");
         if (IsPossible(board))
             return board;
         Log::Warning("A saved board is ignored: it describes no possible board");

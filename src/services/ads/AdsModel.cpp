@@ -4,6 +4,7 @@
 #include "engine/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "foundation/storage/JsonUtil.h"
 #include "platform/KeyValueStore.h"
 #include "services/util/JsonParser.h"
 
@@ -106,7 +107,7 @@ std::shared_ptr<AdsModel> AdsModelStorage::Create()
         node->KeepAcrossScenes();
     }
     AdsModelStorage& storage = node->GetOrAdd<AdsModelStorage>();
-    const auto stored = JsonParser::ToObject<AdsRecord>(Prefs().GetString(SaveKey));
+    const auto stored = JsonUtil::DeserializeJsonToObj<AdsRecord>(Prefs().GetString(SaveKey), SaveKey);
     return storage.m_Model = std::make_shared<AdsModel>(stored.value_or(AdsRecord()), storage);
 }
 

@@ -7,6 +7,8 @@
 #include "game/data/PlayerDataModule.h"
 #include "support/EngineTest.h"
 
+#include <limits>
+
 namespace mahjong {
 namespace {
 
@@ -126,9 +128,10 @@ TEST_F(ActManagerTest, ARecordThatCannotBeIsReplacedAndLeavesTheMedalsAlone)
 {
     PlayerDataModule::Instance().SetCurrentLevel(1);
     Prefs().SetString("CollectMedalsList", "[11,99,0,2,11]");
-    for (const char* text : {"{", "[]", R"({"m_Season":5})", R"({"m_Season":-1})", R"({"m_Season":2,"m_State":7})",
-                             R"({"m_Season":2,"m_State":1,"m_CurLevel":91})", R"({"m_Season":2,"m_CurLevel":-3})",
-                             R"({"m_Season":2,"m_LevelGroupId":9})", R"({"m_Season":2,"m_EndTime":"soon"})"}) {
+    for (const char* text :
+         {"{", "[]", R"({"m_Season":5})", R"({"m_Season":-1})", R"({"m_Season":2,"m_State":7})",
+          R"({"m_Season":2,"m_State":1,"m_CurLevel":91})", R"({"m_Season":2,"m_CurLevel":-3})",
+          R"({"m_Season":2,"m_LevelGroupId":9})", R"({"m_Season":2,"m_State":1,"m_CurLevel":"x"})"}) {
         SCOPED_TRACE(text);
         m_Log.Clear();
         Prefs().SetString("ActSaveData", text);
@@ -136,6 +139,14 @@ TEST_F(ActManagerTest, ARecordThatCannotBeIsReplacedAndLeavesTheMedalsAlone)
         EXPECT_TRUE(m_Log.Contains("ActSaveData"));
         EXPECT_THAT(Prefs().GetString("ActSaveData"), testing::StartsWith(R"({"m_Season":4,"m_State":0,)"));
     }
+    EXPECT_THAT(Activity().GetCollectedMedalsList(), ElementsAre(Medals11, Medals2));
+
+    // A member that can't be read is one that the record lacks, and the rest of it stands.
+    Prefs().SetString("ActSaveData", R"({"m_Season":2,"m_EndTime":"soon"})");
+    Activity().InitSaveData();
+    EXPECT_EQ(Activity().GetSeason(), 2);
+    EXPECT_TRUE(m_Log.Contains(R"("ActSaveData" is read without ActSaveData.m_EndTime)"));
+    Prefs().SetString("CollectMedalsList", R"([11,"x",2])");
     EXPECT_THAT(Activity().GetCollectedMedalsList(), ElementsAre(Medals11, Medals2));
 
     Prefs().SetString("CollectMedalsList", "null");
@@ -155,6 +166,16 @@ TEST_F(ActManagerTest, LevelGroupsComeInCyclesThatNeverRepeatAGroupBackToBack)
         }
         EXPECT_THAT(ActPlayerPrefsUtil::GetIntList("UseLevelGroupIdList"), testing::UnorderedElementsAre(1, 2, 3));
     }
+}
+
+TEST_F(ActManagerTest, AFlagThatIsAbsentOrUnreadableIsTheDefaultAndStaysSo)
+{
+    EXPECT_TRUE(ActPlayerPrefsUtil::GetBool("absent", true));
+    EXPECT_FALSE(Prefs().Has("absent"));
+    Prefs().SetFloat("infinite", std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(ActPlayerPrefsUtil::GetBool("infinite", true));
+    Prefs().SetInt("one", 1);
+    EXPECT_TRUE(ActPlayerPrefsUtil::GetBool("one", false));
 }
 
 TEST_F(ActManagerTest, PackedDatesKeepTheirKindAndFallBackWhenDamaged)

@@ -81,8 +81,8 @@ TEST_F(DailyPuzzleTest, ADamagedMonthStartsAfreshAndTouchesNoOther)
 {
     Prefs().SetString("DailyPuzzleMonthData_2024_5", R"({"m_CompleteDayLists":[4],"extra":1})");
     Prefs().SetString("DailyPuzzleHistoryData", "{");
-    for (const char* text : {"{", R"({"m_CompleteDayLists":null})", R"({"m_CompleteDayLists":[31]})",
-                             R"({"m_CompleteDayLists":[0]})", R"({"m_CompleteDayLists":[2,2]})"}) {
+    for (const char* text : {"{", R"({"m_CompleteDayLists":[31]})", R"({"m_CompleteDayLists":[0]})",
+                             R"({"m_CompleteDayLists":[2,2]})", R"({"m_CompleteDayLists":[2,"x"]})"}) {
         SCOPED_TRACE(text);
         m_Log.Clear();
         Prefs().SetString("DailyPuzzleMonthData_2024_4", text);
@@ -92,6 +92,12 @@ TEST_F(DailyPuzzleTest, ADamagedMonthStartsAfreshAndTouchesNoOther)
         EXPECT_TRUE(Months()[4].GetPuzzleDayDataByDy(4)->m_IsComplete);
         EXPECT_FALSE(DailyPuzzleController::Instance().m_HistoryData);
     }
+
+    // A member that can't be read is one that the month lacks, and the rest of it stands.
+    Prefs().SetString("DailyPuzzleMonthData_2024_4", R"({"IsRewarded":true,"m_CompleteDayLists":null})");
+    DailyPuzzleController::Instance().InitData();
+    EXPECT_TRUE(Months()[3].IsRewarded());
+    EXPECT_TRUE(m_Log.Contains(R"("DailyPuzzleMonthData_2024_4" is read without DailyMonthData.m_CompleteDayLists)"));
 }
 
 TEST_F(DailyPuzzleTest, TheWallHasAShelfForEachQuarterNewestFirst)

@@ -130,6 +130,10 @@ TEST_F(GameData, ThePlayerKeepsANameAndNeverOwesProps)
     Restart();
     PlayerDataModule& player = PlayerDataModule::Instance();
     EXPECT_EQ(player.PlayerName(), name);
+    Prefs().SetString("PlayerName", "");
+    const std::string made = player.PlayerName();
+    EXPECT_THAT(made, testing::MatchesRegex("Player[1-9][0-9]{0,3}"));
+    EXPECT_EQ(Prefs().GetString("PlayerName"), made);
     EXPECT_EQ(player.HintPropCount(), 0);
     EXPECT_EQ(player.AddProps(PropType::Shuffle, INT_MAX), 1'000'000'000);
 }

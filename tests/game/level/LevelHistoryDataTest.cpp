@@ -18,6 +18,15 @@ TEST(LevelHistoryData, KeepsItsStoredForm)
     EXPECT_EQ(LevelHistoryData{}.ToJson(), "");
 }
 
+TEST(LevelHistoryData, ACounterThatCanNotBeReadStartsAgainAndTheBoardStands)
+{
+    const std::string hints = R"("useHintCount":2)";
+    const std::optional<LevelHistoryData> board =
+        LevelHistoryData::Parse(std::string(Stored).replace(Stored.find(hints), hints.size(), R"("useHintCount":"2")"));
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->ToJson(), std::string(Stored).replace(Stored.find(hints), hints.size(), R"("useHintCount":0)"));
+}
+
 TEST(LevelHistoryData, AnUnreadableOrImpossibleBoardIsNone)
 {
     const std::pair<std::string_view, std::string_view> damages[] = {

@@ -114,7 +114,6 @@ TEST_F(SignInTest, TreatsImpossibleRecordsAsAbsent)
     const std::tuple<const char*, const char*> damages[] = {
         {"SignInData", "{"},
         {"SignInData", R"({"m_CurDay":8})"},
-        {"SignInData", R"({"m_CurDay":2,"m_RewardDayLists":null})"},
         {"SignInData", R"({"m_CurDay":2,"m_RewardDayLists":[1,1]})"},
         {"ThemeUnLockData", "{}"},
         {"ThemeUnLockData", R"({"m_BgLists":[0,4],"m_TileLists":[0]})"},
@@ -128,6 +127,13 @@ TEST_F(SignInTest, TreatsImpossibleRecordsAsAbsent)
         EXPECT_EQ(Store().GetString(key), fresh) << text;
         EXPECT_TRUE(m_Log.Contains(key)) << text;
     }
+
+    // A member that can't be read is one that the record lacks, and the rest of it stands.
+    Store().SetString("SignInData", R"({"m_CurDay":2,"m_RewardDayLists":null})");
+    SignIn().InitData();
+    EXPECT_EQ(SignIn().m_SignData.m_CurDay, 2);
+    EXPECT_TRUE(SignIn().m_SignData.m_RewardDayLists.empty());
+    EXPECT_TRUE(m_Log.Contains(R"("SignInData" is read without SignInData.m_RewardDayLists)"));
 }
 
 } // namespace
