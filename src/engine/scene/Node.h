@@ -69,8 +69,8 @@ public:
     /// Lets a top-level node outlive the loading of another scene.
     void KeepAcrossScenes() { m_IsPersistent = true; }
 
-    /// Lets a top-level node, the window of a full-screen ad say, and all below it go on while the game is held (see
-    /// `Scene::SetHeld`). Before its components start routines.
+    /// Lets a node, the window of a full-screen ad say, and all below it go on while the game is held (see
+    /// `Scene::SetHeld`). Before its components start routines, which then run on the window's time.
     void RunWhileHeld() { m_RunsWhileHeld = true; }
     bool RunsWhileHeld() const;
 
