@@ -295,11 +295,6 @@ void EngineHost::Uncover()
     ReleaseSound();
 }
 
-bool EngineHost::IsCovered() const
-{
-    return m_State->covers > 0;
-}
-
 SoundOutput& EngineHost::Sound()
 {
     return *m_State->sound;

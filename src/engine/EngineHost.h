@@ -90,7 +90,6 @@ public:
     /// that run while the game is held go on. The game hears of it at the end of the frame, and the store is synced.
     void Cover();
     void Uncover();
-    bool IsCovered() const;
 
     struct State;
 

@@ -36,7 +36,7 @@ public:
     Node& Root() { return *m_Root; }
     void SetScreenSize(Vec2 pixels);
 
-    /// The game's; a node's own are those of its window, for a node that runs while the game is held.
+    /// The game's routines, and those that a node starts: its window's, for a node that runs while the game is held.
     Scheduler& Routines() { return m_Routines; }
     Scheduler& RoutinesOf(const Node& node) { return node.RunsWhileHeld() ? m_WindowRoutines : m_Routines; }
     TweenRunner& Tweens() { return m_Tweens; }
