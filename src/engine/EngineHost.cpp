@@ -69,6 +69,7 @@ void EngineHost::State::RunFrame(Seconds delta)
     if (display)
         RunGuarded([this] { display->Draw(); });
     scene.EndFrame();
+    ApplyCover();
     resources.Pages().Update();
     device->Update(delta);
     logFile.Update();
@@ -103,8 +104,9 @@ void EngineHost::State::TakeReport(const WindowReport& report)
     if (report.wasClosed || QuitSignals::WasRaised())
         isQuitRequested = true;
     host.SetPaused(report.isMinimized);
+    hasWindowFocus = report.hasFocus;
     if (!isPaused) {
-        SetFocus(report.hasFocus);
+        SetFocus(hasWindowFocus && !scene.IsHeld());
         scene.SetScreenSize(display->GetWindow().Size());
     }
 }
@@ -116,6 +118,19 @@ void EngineHost::State::SetFocus(bool isFocused)
     if (!isFocused)
         input.CancelPress();
     scene.SendFocus(isFocused);
+}
+
+/// Between the frame's end and its commit, so that what the calls write, and the save, go with the frame.
+void EngineHost::State::ApplyCover()
+{
+    const bool isCovered = covers > 0;
+    if (scene.IsHeld() == isCovered)
+        return;
+    scene.SetHeld(isCovered);
+    SetFocus(!isCovered && hasWindowFocus);
+    scene.SendPause(isCovered);
+    if (isCovered)
+        prefs.Save();
 }
 
 void EngineHost::State::ShutDown()
@@ -213,8 +228,11 @@ void EngineHost::SetPaused(bool isPaused)
     if (std::exchange(state.isPaused, isPaused) == isPaused)
         return;
     state.prefs.BeginFrame();
-    state.SetFocus(!isPaused);
-    state.scene.SendPause(isPaused);
+    // Under a cover the game has been paused already, and it stays so until the cover is lifted.
+    if (!state.scene.IsHeld()) {
+        state.SetFocus(!isPaused);
+        state.scene.SendPause(isPaused);
+    }
     state.sound->SetSuspended(IsSoundSuspended());
     state.WaitForBackgroundWork();
     if (isPaused)
@@ -263,6 +281,18 @@ void EngineHost::ReleaseSound()
 bool EngineHost::IsSoundSuspended() const
 {
     return m_State->isPaused || m_State->soundHolds > 0;
+}
+
+void EngineHost::Cover()
+{
+    ++m_State->covers;
+    HoldSound();
+}
+
+void EngineHost::Uncover()
+{
+    --m_State->covers;
+    ReleaseSound();
 }
 
 SoundOutput& EngineHost::Sound()

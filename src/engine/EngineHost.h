@@ -85,6 +85,12 @@ public:
     void ReleaseSound();
     bool IsSoundSuspended() const;
 
+    /// For the window of a full-screen ad, which on a phone belongs to another app: until every cover has been lifted,
+    /// the game is silent, out of focus and paused as it is in the background, and its scene is held. Only the nodes
+    /// that run while the game is held go on. The game hears of it at the end of the frame, and the store is synced.
+    void Cover();
+    void Uncover();
+
     struct State;
 
 private:

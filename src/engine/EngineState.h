@@ -31,6 +31,7 @@ struct EngineHost::State : EnginePart<State> {
     void RunQueuedActions();
     void TakeReport(const WindowReport& report);
     void SetFocus(bool isFocused);
+    void ApplyCover();
     void WaitForBackgroundWork();
     void ShutDown();
 
@@ -60,7 +61,9 @@ struct EngineHost::State : EnginePart<State> {
 
     bool isPaused = false;
     int soundHolds = 0;
-    bool hasFocus = true;
+    int covers = 0;
+    bool hasFocus = true;       ///< The game's.
+    bool hasWindowFocus = true; ///< The window's, which a cover doesn't take.
     std::atomic<bool> isQuitRequested = false;
 };
 

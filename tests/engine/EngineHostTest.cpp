@@ -50,6 +50,45 @@ TEST_F(EngineHostTest, EachClockMovesOnlyWithWhatItMeasures)
     EXPECT_EQ(Time::UtcNow(), start + 1h + 15s);
 }
 
+/// Notes each of its updates, and a call a second after it was enabled.
+class Ticker : public Component {
+    void OnEnable() override
+    {
+        Invoke([this] { Note(Owner().Name() + " call"); }, 1s);
+    }
+    void OnUpdate() override { ++updates; }
+
+public:
+    int updates = 0;
+};
+
+TEST_F(EngineHostTest, ACoverPausesTheGameOnceWhileTheNodesOfItsWindowGoOn)
+{
+    CanvasNode().Add<Witness>();
+    Ticker& game = CanvasNode().AddChild("game").Add<Ticker>();
+    Node& window = Node::CreateRoot("window");
+    window.RunWhileHeld();
+    Host().Cover();
+    Ticker& ad = window.Add<Ticker>();
+    RunFrames(1);
+    EXPECT_EQ(Prefs().GetString("events"), "blur;pause;");
+
+    const Seconds elapsed = Time::Elapsed();
+    const int updates = game.updates;
+    RunFor(2s);
+    Host().SetPaused(true);
+    Host().SetPaused(false);
+    EXPECT_EQ(Time::Elapsed(), elapsed);
+    EXPECT_EQ(game.updates, updates);
+    EXPECT_GE(ad.updates, 120);
+    EXPECT_TRUE(Host().IsSoundSuspended());
+
+    Host().Uncover();
+    RunFor(1s);
+    EXPECT_FALSE(Host().IsSoundSuspended());
+    EXPECT_EQ(Prefs().GetString("events"), "blur;pause;window call;focus;resume;game call;");
+}
+
 TEST_F(EngineHostTest, WorkDoneOffTheMainThreadIsBackInTheNextFrameWhateverThrows)
 {
     Worker worker;

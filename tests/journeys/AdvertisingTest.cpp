@@ -1,7 +1,11 @@
+#include "core/Files.h"
+#include "core/Json.h"
+#include "engine/Time.h"
 #include "foundation/panels/UIManager.h"
 #include "foundation/storage/GameDefine.h"
 #include "game/data/PlayerDataModule.h"
 #include "game/screens/RewardCollectDialog.h"
+#include "services/NuboSDKCallbacks.h"
 #include "services/ads/NuboSDKAds.h"
 #include "support/BoardTest.h"
 #include "support/ScriptedAds.h"
@@ -12,8 +16,10 @@
 namespace mahjong {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 class Advertising : public BoardTest {
@@ -190,6 +196,43 @@ TEST_F(Advertising, InterstitialsWaitForLevelSevenAndThenForTheirCoolDown)
     Game().Wait(2s);
     EXPECT_THAT(Placements("iads_close"), ElementsAre("ad_next_level", "ad_replay_level"));
     EXPECT_THAT(Game().Panels(), ElementsAre("Prefabs/GamePanel"));
+}
+
+TEST_F(Advertising, AnInterstitialPausesTheGameBeneathItUntilItCloses)
+{
+    const auto remote = m_Folder / "remote.json";
+    ASSERT_FALSE(ReplaceFile(remote, R"({"remote_auto_pause": 1})"));
+    OverrideSettings(ToJsonText({{"remote_config", remote.string()}}));
+    StartLoose({5, 5}, 10);
+    const auto pauses = std::make_shared<std::vector<bool>>();
+    NuboSDK::Callbacks::App::OnAppPaused().Add([pauses](bool paused) { pauses->push_back(paused); });
+    ASSERT_TRUE(Game().WaitUntil(NuboSDK::IsInterstitialAdReady, 5s));
+
+    Take(Loose(0), Loose(1));
+    ASSERT_TRUE(Game().WaitUntil([&] { return Game().Find("SampleInterstitial/m_BtnAdContinue"); }, 5s));
+    Game().Wait(10s);
+    EXPECT_THAT(Game().Panels(), ElementsAre("Prefabs/GamePanel")) << "nothing opens beneath the ad";
+    EXPECT_THAT(PlayedSounds(), Not(Contains("mahjong_success")));
+    EXPECT_THAT(*pauses, ElementsAre(true, true)) << "the ad took the focus and paused the game";
+
+    Game().Tap("SampleInterstitial/m_BtnAdContinue");
+    const Seconds closedAt = Time::Elapsed();
+    EXPECT_THAT(*pauses, ElementsAre(true, true, false, false));
+    EXPECT_TRUE(WaitForPanel("SuccessContent", 2s));
+    EXPECT_THAT(PlayedSounds(), Contains("mahjong_success"));
+
+    // The return from the ad left the pause dialog for the next return from the background.
+    ASSERT_TRUE(TestPlayer(Game()).ReachBoard());
+    Game().Pause();
+    Game().Resume();
+    ASSERT_TRUE(Game().IsOpen("SettingDialog"));
+    Game().Back();
+    Settle();
+
+    // The cool-down counted none of the time under the ad.
+    Game().WaitUntil([&] { return Time::Elapsed() - closedAt >= 40s; }, 45s);
+    WinAtOnceAndGoOn();
+    EXPECT_THAT(Placements("iads_imp"), ElementsAre("ad_next_level"));
 }
 
 TEST_F(Advertising, NoAdsLeavesRewardedAdsOnlyAndOutlastsARestart)

@@ -75,6 +75,9 @@ protected:
     /// Loads a main level, uses every prop on it, and takes a pair after each.
     void PlayHard(int level, bool isRetry)
     {
+        // The game stands still under a full-screen ad until that is closed.
+        if (Node* close = Game().Find("m_BtnAdClose"))
+            Game().Tap(*close);
         for (const std::string& panel : Game().Panels()) {
             if (panel != UIPath::GamePanel)
                 UIManager::Instance()->CloseUI(panel, false);

@@ -111,17 +111,18 @@ TEST_F(Season, LevelsOfEveryTargetLeadToAMedalOnTheWall)
     EXPECT_EQ(Store().GetInt("CurrentLevel"), 16);
 }
 
-TEST_F(Season, TheWinScreenWaitsBehindAnInterstitial)
+TEST_F(Season, TheWinScreenWaitsForAnInterstitial)
 {
     m_ShowsAds = true;
     StartLevel(4, 3);
-    Win();
-    EXPECT_THAT(ButtonNames(), testing::Contains("m_BtnAdClose"));
-    EXPECT_THAT(ButtonNames(), testing::Not(testing::Contains("m_NextBtn")));
+    ASSERT_TRUE(TestPlayer(Game()).WinLevel());
+    ASSERT_TRUE(Game().WaitUntil([&] { return Shows("SampleInterstitial"); }, 5s));
+    Game().Wait(3s);
+    EXPECT_THAT(ButtonNames(), ElementsAre("m_BtnAdClose", "m_BtnAdContinue"));
+    EXPECT_THAT(Game().Panels(), ElementsAre("Prefabs/GamePanel"));
 
     Game().Back();
-    Game().Wait(3s);
-    EXPECT_THAT(Game().Panels(), ElementsAre("Prefabs/GamePanel", "Prefabs/ActSuccessPanel"));
+    ASSERT_TRUE(WaitForPanel("ActSuccessPanel", 3s));
     ASSERT_TRUE(TapWhenReady("ActSuccessPanel/m_NextBtn"));
     EXPECT_EQ(Level().id, 4);
 }

@@ -54,7 +54,7 @@ RoutineHandle Component::StartRoutine(Routine routine)
         Log::Warning("A routine can't start on the inactive object " + m_Owner->Path());
         return {};
     }
-    RoutineHandle handle = Scene::Current().Routines().Start(std::move(routine));
+    RoutineHandle handle = Scene::Current().RoutinesOf(*m_Owner).Start(std::move(routine));
     if (!m_Owner->IsActiveInScene()) // Its first steps hid the node.
         handle.Stop();
     return Keep(m_Routines, handle);
@@ -69,14 +69,14 @@ RoutineHandle Component::Invoke(Action action, Seconds delay)
 {
     if (m_Owner->IsDestroyed())
         return {};
-    return Keep(m_Invokes, Scene::Current().Routines().Start(CallLater(std::move(action), delay)));
+    return Keep(m_Invokes, Scene::Current().RoutinesOf(*m_Owner).Start(CallLater(std::move(action), delay)));
 }
 
 RoutineHandle Component::InvokeRepeating(Action action, Seconds delay, Seconds period)
 {
     if (m_Owner->IsDestroyed())
         return {};
-    return Keep(m_Invokes, Scene::Current().Routines().Start(CallLater(std::move(action), delay, period)));
+    return Keep(m_Invokes, Scene::Current().RoutinesOf(*m_Owner).Start(CallLater(std::move(action), delay, period)));
 }
 
 void Component::CancelInvokes()

@@ -173,6 +173,11 @@ void Node::DestroyChildren()
     std::for_each(children.rbegin(), children.rend(), [](Node* child) { child->Destroy(); });
 }
 
+bool Node::RunsWhileHeld() const
+{
+    return m_RunsWhileHeld || (m_Parent && m_Parent->RunsWhileHeld());
+}
+
 bool Node::IsDestroyed() const
 {
     return !m_IsActiveInScene && (m_IsDestroyed || m_Parent->IsDestroyed());

@@ -69,6 +69,11 @@ public:
     /// Lets a top-level node outlive the loading of another scene.
     void KeepAcrossScenes() { m_IsPersistent = true; }
 
+    /// Lets a node, the window of a full-screen ad say, and all below it go on while the game is held (see
+    /// `Scene::SetHeld`). Before its components start routines, which then run on the window's time.
+    void RunWhileHeld() { m_RunsWhileHeld = true; }
+    bool RunsWhileHeld() const;
+
     // ---- Components
 
     template <std::derived_from<Component> T, class... Args>
@@ -217,6 +222,7 @@ private:
     bool m_IsActiveInScene;
     bool m_IsDestroyed = false; ///< Set on the node that `Destroy` was called on, not on those below it.
     bool m_IsPersistent = false;
+    bool m_RunsWhileHeld = false;
     bool m_IsUnderConstruction; ///< A template is building it, so creation hooks wait.
 };
 

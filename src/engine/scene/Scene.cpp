@@ -39,8 +39,11 @@ void Scene::SetScreenSize(Vec2 pixels)
 
 void Scene::BeginFrame(Seconds delta)
 {
+    m_IsHeldNow = m_IsHeld;
     m_Delta = delta;
-    m_Routines.Advance(delta);
+    if (!m_IsHeldNow)
+        m_Routines.Advance(delta);
+    m_WindowRoutines.Advance(delta);
     m_Tweens.BeginFrame();
 }
 
@@ -48,15 +51,19 @@ void Scene::Update()
 {
     StartComponents();
     UpdateComponents(&Component::OnUpdate);
-    m_Routines.ResumeDue();
-    m_Tweens.Advance(m_Delta);
+    if (!m_IsHeldNow)
+        m_Routines.ResumeDue();
+    m_WindowRoutines.ResumeDue();
+    m_Tweens.Advance(m_Delta, m_IsHeldNow);
     StartComponents();
     UpdateComponents(&Component::OnLateUpdate);
 }
 
 void Scene::EndFrame()
 {
-    m_Routines.ResumeAtEndOfFrame();
+    if (!m_IsHeldNow)
+        m_Routines.ResumeAtEndOfFrame();
+    m_WindowRoutines.ResumeAtEndOfFrame();
     FreeDestroyed();
 }
 
@@ -89,26 +96,37 @@ void Scene::Clear()
     do {
         m_Root->DestroyChildren();
         m_Routines.Clear();
+        m_WindowRoutines.Clear();
         m_Tweens.Clear();
         FreeDestroyed();
     } while (m_Root->ChildCount() > 0);
 }
 
+bool Scene::IsHeldNow(const Component& component) const
+{
+    return m_IsHeldNow && !component.Owner().RunsWhileHeld();
+}
+
 void Scene::StartComponents()
 {
+    std::vector<Ref<Component>> held; // They start once the game goes on.
     for (std::size_t i = 0; i < m_Unstarted.size(); ++i) {
         Component* component = m_Unstarted[i].Get();
-        if (component && component->m_IsRunning && !std::exchange(component->m_IsStarted, true))
+        if (!component || !component->m_IsRunning || component->m_IsStarted)
+            continue;
+        if (IsHeldNow(*component))
+            held.emplace_back(component);
+        else if (!std::exchange(component->m_IsStarted, true))
             RunGuarded([component] { component->OnStart(); });
     }
-    m_Unstarted.clear();
+    m_Unstarted = std::move(held);
 }
 
 void Scene::UpdateComponents(void (Component::*hook)())
 {
     for (std::size_t i = 0; i < m_Updaters.size(); ++i) {
         Component* component = m_Updaters[i].Get();
-        if (component && component->m_IsRunning && component->m_IsStarted)
+        if (component && component->m_IsRunning && component->m_IsStarted && !IsHeldNow(*component))
             RunGuarded([=] { (component->*hook)(); });
     }
 }

@@ -36,9 +36,17 @@ public:
     Node& Root() { return *m_Root; }
     void SetScreenSize(Vec2 pixels);
 
+    /// The game's routines, and those that a node starts: its window's, for a node that runs while the game is held.
     Scheduler& Routines() { return m_Routines; }
+    Scheduler& RoutinesOf(const Node& node) { return node.RunsWhileHeld() ? m_WindowRoutines : m_Routines; }
     TweenRunner& Tweens() { return m_Tweens; }
     Seconds Delta() const { return m_Delta; }
+
+    /// While the game is held, as it is under the window of a full-screen ad, its time stands still: its components
+    /// get no updates, and its routines, delayed calls and tweens wait. Only the nodes that run while it is held go on,
+    /// on the frames' time. From the next frame on.
+    void SetHeld(bool isHeld) { m_IsHeld = isHeld; }
+    bool IsHeld() const { return m_IsHeld; }
 
     /// A frame is these three calls, with input delivered before `Update` and drawing after it.
     void BeginFrame(Seconds delta);
@@ -58,6 +66,7 @@ private:
     friend class Component;
     friend class Node;
 
+    bool IsHeldNow(const Component& component) const;
     void StartComponents();
     void UpdateComponents(void (Component::*hook)());
     void Broadcast(const std::function<void(Component&)>& send);
@@ -67,8 +76,11 @@ private:
 
     std::unique_ptr<Node> m_Root;
     Scheduler m_Routines;
+    Scheduler m_WindowRoutines; ///< Of the nodes that run while the game is held.
     TweenRunner m_Tweens;
     Seconds m_Delta{0};
+    bool m_IsHeld = false;
+    bool m_IsHeldNow = false; ///< Since the start of this frame.
     std::vector<Ref<Component>> m_Unstarted;
     std::vector<Ref<Component>> m_Updaters;         ///< Those with a per-frame hook, in the order of creation.
     std::vector<std::unique_ptr<Node>> m_Destroyed; ///< Out of the tree, waiting for the end of the frame.

@@ -17,7 +17,8 @@ public:
 
     /// Tweens made from now on are not advanced in this frame, whose time had passed before they existed.
     void BeginFrame() { m_DueCount = m_Tweens.size(); }
-    void Advance(Seconds delta);
+    /// While the game is held, only the tweens of nodes that run while it is held.
+    void Advance(Seconds delta, bool isGameHeld = false);
 
     void Kill(const Node& target, bool complete);
     void Clear();

@@ -109,11 +109,14 @@ void SequenceState::Show(float progress)
     }
 }
 
-void TweenRunner::Advance(Seconds delta)
+void TweenRunner::Advance(Seconds delta, bool isGameHeld)
 {
     const auto isOwn = [](const auto& tween) { return !tween->isStep && !tween->isComplete && tween->IsLive(); };
+    const auto isHeld = [isGameHeld](const TweenState& tween) {
+        return isGameHeld && !(tween.target && tween.target->RunsWhileHeld());
+    };
     for (std::size_t i = 0; i < std::min(m_DueCount, m_Tweens.size()); ++i) {
-        if (TweenState* tween = m_Tweens[i].get(); isOwn(tween) && !tween->isPaused)
+        if (TweenState* tween = m_Tweens[i].get(); isOwn(tween) && !tween->isPaused && !isHeld(*tween))
             tween->Advance(delta);
     }
     std::erase_if(m_Tweens, std::not_fn(isOwn));

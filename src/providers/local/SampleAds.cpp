@@ -23,21 +23,21 @@ Rect SampleBanner::Layout() const
 
 SampleCover& SampleCover::ShowInterstitial(int sample, Action onClosed)
 {
-    SampleCover& cover = Create("SampleInterstitial", std::move(onClosed));
+    SampleCover& cover = Create("SampleInterstitial", true, std::move(onClosed));
     cover.BuildAd(sample);
     return cover;
 }
 
 SampleCover& SampleCover::ShowRewarded(int sample, Action onReward, Action onClosed)
 {
-    SampleCover& cover = Create("SampleRewarded", std::move(onClosed));
+    SampleCover& cover = Create("SampleRewarded", true, std::move(onClosed));
     cover.BuildAd(sample);
     cover.BuildCountdown();
     cover.StartRoutine(cover.CountDown(std::move(onReward)));
     return cover;
 }
 
-/// On game time, so that it stands still while the app is put away.
+/// On the time of the frames, which goes on while the game beneath is held and stands still while the app is put away.
 Routine SampleCover::CountDown(Action onReward)
 {
     m_BtnAdContinue->SetActive(false);
@@ -60,7 +60,7 @@ void SampleCover::OnKey(const KeyInput& input)
 
 void SampleCover::OnEnable()
 {
-    EngineHost::Current().HoldSound();
+    m_IsAd ? EngineHost::Current().Cover() : EngineHost::Current().HoldSound();
     Input::SetFocus(&Owner());
 }
 
@@ -73,7 +73,7 @@ void SampleCover::OnUpdate()
 
 void SampleCover::OnDisable()
 {
-    EngineHost::Current().ReleaseSound();
+    m_IsAd ? EngineHost::Current().Uncover() : EngineHost::Current().ReleaseSound();
 }
 
 void SampleCover::Close()

@@ -35,10 +35,14 @@ private:
     Ref<Text> m_Slogan;
 };
 
-/// Covers the screen and keeps the pointer, the keys and the sound from the game. The back key closes it.
+/// Covers the screen and keeps the pointer, the keys and the sound from the game. The back key closes it. An ad is a
+/// window of another app, as it is on a phone: the game beneath it is paused until it closes, while the ad goes on.
 class SampleCover : public Component, public KeyboardHandler {
 public:
     static constexpr Seconds RewardTime = 5s;
+
+    /// An ad pauses the game; a testers' page only keeps the input and the sound from it.
+    explicit SampleCover(bool isAd) : m_IsAd(isAd) {}
 
     struct Section {
         std::string heading;
@@ -61,7 +65,7 @@ protected:
     void OnDisable() override;
 
 private:
-    static SampleCover& Create(std::string name, Action onClosed);
+    static SampleCover& Create(std::string name, bool isAd, Action onClosed);
 
     void BuildAd(int sample);
     void BuildCountdown();
@@ -70,6 +74,7 @@ private:
     void Close();
 
     Action m_OnClosed;
+    const bool m_IsAd;
     Ref<Node> m_Content; ///< The safe area.
     Ref<Node> m_BtnAdContinue;
     Ref<Node> m_Countdown;

@@ -107,11 +107,12 @@ void SampleBanner::SetSample(int sample)
     m_Slogan->SetText(Localize(Samples[sample].slogan));
 }
 
-SampleCover& SampleCover::Create(std::string name, Action onClosed)
+SampleCover& SampleCover::Create(std::string name, bool isAd, Action onClosed)
 {
     Node& root = AddCanvas(std::move(name), CoverOrder);
+    root.RunWhileHeld();
     root.AddChild("backdrop").Stretch().Add<Image>(Night).SetHitTarget(true);
-    SampleCover& cover = root.Add<SampleCover>();
+    SampleCover& cover = root.Add<SampleCover>(isAd);
     cover.m_OnClosed = std::move(onClosed);
     cover.m_Content = AddSafeArea(root);
     return cover;
@@ -159,7 +160,7 @@ void SampleCover::BuildCountdown()
 SampleCover& SampleCover::ShowPage(std::string_view title, const std::vector<Section>& sections)
 {
     constexpr float Width = 980, LineHeight = 54, HeadingHeight = 72, Padding = 30, Gap = 24;
-    SampleCover& cover = Create("MediationDebugger", {});
+    SampleCover& cover = Create("MediationDebugger", false, {});
     Node& page = *cover.m_Content;
     Write(AddBox(page, "title", {0, -100}, {720, 100}, Anchor::Top), std::string(title), Font::Title, 64, Cream);
     cover.AddCloseButton();
