@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -41,6 +42,18 @@ void RequireKind(bool isRight, const char* kind);
 std::string MemberName(const char* record, const char* member);
 std::string ItemName(const std::string& list, std::size_t index);
 
+/// Whether `name` is one of the words of `names`, which are parted by blanks.
+constexpr bool IsNamedIn(std::string_view names, std::string_view name)
+{
+    while (!names.empty()) {
+        const std::size_t end = std::min(names.find(' '), names.size());
+        if (names.substr(0, end) == name)
+            return true;
+        names.remove_prefix(std::min(end + 1, names.size()));
+    }
+    return false;
+}
+
 } // namespace detail
 
 class JsonReading;
@@ -49,9 +62,11 @@ template <class T>
 void ReadJson(const Json& json, T& value, JsonReading& reading);
 
 /// How a read treats a part of the value, a record's member or a list's item, that is there but doesn't read. A
-/// strict read fails whole. A forgiving one, for what has been stored, leaves that part as it was before the read and
-/// names it to `onUnread`, so that one damaged member costs a save that member alone. Whether what was read still
-/// makes sense as a whole is for the record's owner to judge.
+/// strict read fails whole. A forgiving one, for what has been stored, names the part to `onUnread` and goes on, so
+/// that one damaged member costs a save that member alone: a member keeps the value it had before the read, which is
+/// that of a new record when the read starts from one, and a list leaves the item out. Whether what was read still
+/// makes sense as a whole is for the record's owner to judge; members that must agree with each other are best read
+/// strictly, with `ReadMember`, so that one of them can't change alone.
 class JsonReading {
 public:
     /// Hears the part, "TaskInfo.m_CurCount" or "[2]" for an item of the list at the top, and why it doesn't read.
@@ -64,21 +79,27 @@ public:
     /// Forgiving, and logs each part that doesn't read as one of `record`, which names what is read.
     static JsonReading Logged(std::string record);
 
-    /// `namePart` makes the part's name, only when it is needed.
+    /// Whether the part was read; when it wasn't, `value` is as it was. `namePart` makes the part's name, only when it
+    /// is needed.
     template <class T, class NamePart>
-    void ReadPart(const Json& json, T& value, const NamePart& namePart)
+    bool ReadPart(const Json& json, T& value, const NamePart& namePart)
     {
-        if (!m_OnUnread)
-            return ReadJson(json, value, *this);
+        if (!m_OnUnread) {
+            ReadJson(json, value, *this);
+            return true;
+        }
         T read = value;
         std::string outer = std::exchange(m_Part, namePart());
+        bool isRead = true;
         try {
             ReadJson(json, read, *this);
             value = std::move(read);
         } catch (const std::exception& error) {
             m_OnUnread(m_Part, error.what());
+            isRead = false;
         }
         m_Part = std::move(outer);
+        return isRead;
     }
 
     /// The member being read, which names the items of a list in it.
@@ -109,10 +130,12 @@ void ReadJson(const Json& json, T& value, JsonReading& reading)
     } else if constexpr (requires { value.emplace_back(); }) {
         detail::RequireKind(json.is_array(), "a list");
         value.clear();
+        std::size_t place = 0;
         for (const Json& item : json) {
             typename T::value_type element{};
-            reading.ReadPart(item, element, [&] { return detail::ItemName(reading.Part(), value.size()); });
-            value.push_back(std::move(element));
+            if (reading.ReadPart(item, element, [&] { return detail::ItemName(reading.Part(), place); }))
+                value.push_back(std::move(element));
+            ++place;
         }
     } else if constexpr (requires { value.has_value(); }) {
         value.reset();
@@ -133,7 +156,23 @@ void ReadJson(const Json& json, T& value)
     ReadJson(json, value, strict);
 }
 
-/// Reads what has been stored: a part that doesn't read keeps its default, and the log names it as one of `record`.
+namespace detail {
+
+/// Strictly, whatever the read around it; what fails names the member.
+template <class T>
+void ReadWholeMember(const Json& json, T& value, const char* record, const char* member)
+{
+    try {
+        ReadJson(json, value);
+    } catch (const std::exception& error) {
+        throw JsonError(MemberName(record, member) + ": " + error.what());
+    }
+}
+
+} // namespace detail
+
+/// Reads what has been stored into `value`, a new record say: a member that doesn't read keeps what `value` held, an
+/// item that doesn't read is left out of its list, and the log names each as one of `record`.
 template <class T>
 void ReadStoredJson(const Json& json, T& value, std::string record)
 {
@@ -176,13 +215,23 @@ struct nlohmann::adl_serializer<std::optional<T>> {
 
 #define MAHJONG_JSON_WRITE_MEMBER(member) json[#member] = record.member;
 #define MAHJONG_JSON_READ_MEMBER(member)                                                                               \
-    if (const auto value = json.find(#member); value != json.end())                                                    \
-        reading.ReadPart(*value, record.member, [] { return ::mahjong::detail::MemberName(recordName, #member); });
+    if (const auto value = json.find(#member); value != json.end()) {                                                  \
+        if (::mahjong::detail::IsNamedIn(wholeMembers, #member))                                                       \
+            ::mahjong::detail::ReadWholeMember(*value, record.member, recordName, #member);                            \
+        else                                                                                                           \
+            reading.ReadPart(*value, record.member,                                                                    \
+                             [] { return ::mahjong::detail::MemberName(recordName, #member); });                       \
+    }
 
 /// Defines a record's JSON form: these members, in this order, under their own names. Reading leaves a member that the
 /// text lacks as it is and ignores unknown ones; a forgiving read does the same with one that doesn't read. Goes in
 /// one source file, in the record's namespace.
-#define MAHJONG_JSON_RECORD(Type, ...)                                                                                 \
+#define MAHJONG_JSON_RECORD(Type, ...) MAHJONG_JSON_RECORD_WHOLE(Type, "", __VA_ARGS__)
+
+/// As `MAHJONG_JSON_RECORD`, for a record some of whose members must agree with each other or with the rest: those
+/// named in `whole`, a text of names parted by blanks, read strictly even in a forgiving read. One of them that doesn't
+/// read fails the record, which leaves it out of its list or makes it unreadable, rather than change alone.
+#define MAHJONG_JSON_RECORD_WHOLE(Type, whole, ...)                                                                    \
     [[maybe_unused]] void to_json(::mahjong::Json& json, const Type& record)                                           \
     {                                                                                                                  \
         json = ::mahjong::Json::object();                                                                              \
@@ -191,6 +240,7 @@ struct nlohmann::adl_serializer<std::optional<T>> {
     [[maybe_unused]] void ReadJsonRecord(const ::mahjong::Json& json, Type& record, ::mahjong::JsonReading& reading)   \
     {                                                                                                                  \
         static constexpr const char* recordName = #Type;                                                               \
+        static constexpr std::string_view wholeMembers = whole;                                                        \
         ::mahjong::detail::RequireKind(json.is_object(), "an object for " #Type);                                      \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MAHJONG_JSON_READ_MEMBER, __VA_ARGS__))                               \
     }                                                                                                                  \

@@ -3,6 +3,7 @@
 #include "core/Json.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <tuple>
 
 namespace mahjong {
@@ -37,6 +38,20 @@ bool GameLevel::IsPlayable() const
     CardPositions sorted = cardList;
     std::ranges::sort(sorted, {}, [](const CardPosition& card) { return std::tuple(card.layer, card.x, card.y); });
     return std::ranges::adjacent_find(sorted, IsSamePlace) == sorted.end();
+}
+
+bool GameLevel::HasOverlappingTiles() const
+{
+    CardPositions sorted = cardList;
+    std::ranges::sort(sorted, {}, [](const CardPosition& card) { return std::tuple(card.layer, card.x, card.y); });
+    for (auto card = sorted.begin(); card != sorted.end(); ++card) {
+        for (auto other = std::next(card);
+             other != sorted.end() && other->layer == card->layer && other->x - card->x < 2; ++other) {
+            if (std::abs(other->y - card->y) < 2)
+                return true;
+        }
+    }
+    return false;
 }
 
 std::string GameLevel::ToJson() const

@@ -38,6 +38,10 @@ struct GameLevel {
     /// Whether a board can be built from it: it has tiles, each on one of its layers and in a place of its own.
     bool IsPlayable() const;
 
+    /// Whether two tiles of one layer lie partly on each other, which no layout has: a tile is two steps of the grid
+    /// wide and high.
+    bool HasOverlappingTiles() const;
+
     /// Compact JSON, every entry of cardList with four numbers.
     std::string ToJson() const;
 

@@ -7,6 +7,7 @@
 #include "core/Strings.h"
 #include "support/TempFolder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace mahjong {
@@ -117,19 +118,49 @@ TEST(Json, RecordsKeepTheirOrderAndRefuseWhatDoesNotFit)
     EXPECT_FALSE(TryParseJson(std::string(100000, '[') + std::string(100000, ']')));
 }
 
-TEST(Json, AForgivingReadKeepsTheDefaultOfEachPartThatDoesNotReadAndNamesIt)
+TEST(Json, AForgivingReadLeavesOutItemsAndKeepsTheValueOfMembersThatDoNotReadAndNamesThem)
 {
     std::vector<std::string> unread;
     JsonReading reading([&](const std::string& part, std::string_view) { unread.push_back(part); });
     std::vector<Sample> samples{Sample{.count = 7}};
-    ReadJson(ParseJson(R"([{"count":"x","days":[1,"y",3],"when":"soon"}, 5, {"count":4,"days":{}}])"), samples,
+    ReadJson(ParseJson(R"([{"count":"x","days":[1,"y",3,"z"],"when":"soon"}, 5, {"count":4,"days":{}}])"), samples,
              reading);
-    EXPECT_EQ(ToJsonText(samples), R"([{"count":3,"days":[1,0,3],"when":null},{"count":3,"days":[],"when":null},)"
-                                   R"({"count":4,"days":[],"when":null}])");
-    EXPECT_EQ(unread,
-              (std::vector<std::string>{"Sample.count", "Sample.days[1]", "Sample.when", "[1]", "Sample.days"}));
+    EXPECT_EQ(ToJsonText(samples), R"([{"count":3,"days":[1,3],"when":null},{"count":4,"days":[],"when":null}])");
+    EXPECT_EQ(unread, (std::vector<std::string>{"Sample.count", "Sample.days[1]", "Sample.days[3]", "Sample.when",
+                                                "[1]", "Sample.days"}));
     EXPECT_ANY_THROW(ReadJson(ParseJson(R"({"count":"x"})"), samples.front()));
     EXPECT_ANY_THROW(ReadJson(ParseJson("[]"), samples.front(), reading));
+
+    // A read that starts from a record keeps what it holds for each member that doesn't read.
+    Sample fresh{.count = 9, .days = {5}};
+    ReadJson(ParseJson(R"({"count":"x","days":"y"})"), fresh, reading);
+    EXPECT_EQ(ToJsonText(fresh), R"({"count":9,"days":[5],"when":null})");
+}
+
+struct Bound {
+    int first = 0;
+    std::vector<int> rest;
+    int loose = 0;
+};
+MAHJONG_JSON_RECORD_WHOLE(Bound, "first rest", first, rest, loose)
+
+TEST(Json, MembersThatMustAgreeReadWholeEvenInAForgivingRead)
+{
+    std::vector<std::string> unread;
+    JsonReading reading([&](const std::string& part, std::string_view) { unread.push_back(part); });
+    std::vector<Bound> bounds;
+    ReadJson(ParseJson(R"([{"first":1,"rest":[2,3],"loose":"x"}, {"first":"x"}, {"rest":[1,"x"]}, {"loose":4}])"),
+             bounds, reading);
+    EXPECT_EQ(ToJsonText(bounds), R"([{"first":1,"rest":[2,3],"loose":0},{"first":0,"rest":[],"loose":4}])");
+    EXPECT_EQ(unread, (std::vector<std::string>{"Bound.loose", "[1]", "[2]"}));
+
+    Bound bound;
+    try {
+        ReadJson(ParseJson(R"({"rest":[1,"x"]})"), bound, reading);
+        ADD_FAILURE() << "a member that must agree was read in part";
+    } catch (const JsonError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("Bound.rest"));
+    }
 }
 
 TEST(Files, ACappedFileKeepsOneOlderGeneration)

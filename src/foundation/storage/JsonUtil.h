@@ -29,19 +29,23 @@ std::string RecordLabel(std::string_view name);
 } // namespace detail
 
 /// None for the empty text and for null. None too, with an error in the log, for a text that is not JSON or not a
-/// `T` at all. A member that doesn't read keeps its default, and the log names it. `name`, a key say, is for the log.
+/// `T` at all. The read starts from `fresh`, a new record of its kind: a member that doesn't read keeps its value
+/// there, an item that doesn't read is left out of its list, and the log names each. `name`, a key say, is for the log.
 template <class T>
-std::optional<T> DeserializeJsonToObj(std::string_view text, std::string_view name = {})
+std::optional<T> DeserializeJsonToObj(std::string_view text, std::string_view name = {}, T fresh = T())
 {
-    std::optional<T> value;
+    if (text.empty())
+        return std::nullopt;
     try {
-        if (!text.empty())
-            ReadStoredJson(ParseJson(text), value, detail::RecordLabel(name));
+        const Json json = ParseJson(text);
+        if (json.is_null())
+            return std::nullopt;
+        ReadStoredJson(json, fresh, detail::RecordLabel(name));
+        return fresh;
     } catch (const std::exception& error) {
         Log::Error(detail::RecordLabel(name) + " is unreadable: " + error.what());
-        value.reset();
+        return std::nullopt;
     }
-    return value;
 }
 
 /// The file is replaced in one step. A failure is logged and leaves the old file.

@@ -87,7 +87,7 @@ void SetRecordText(std::string_view key, std::string_view json);
 } // namespace detail
 
 /// A record stored as JSON: `fallback` when the key is absent, none when its text is not a `T`. A member that doesn't
-/// read keeps its default.
+/// read keeps its default, and a list leaves out an item that doesn't read.
 template <class T>
 std::optional<T> Get(std::string_view key, std::optional<T> fallback = std::nullopt)
 {
@@ -95,14 +95,15 @@ std::optional<T> Get(std::string_view key, std::optional<T> fallback = std::null
 }
 
 /// The record, if there is one and `isValid` (a function, or a method of `T`) accepts it. One that is unreadable or
-/// holds what can't be is logged and treated as absent.
+/// holds what can't be is logged and treated as absent. A member that doesn't read takes its value in `fresh`, the
+/// record of a new player, and a list leaves out an item that doesn't read; `isValid` then judges what is left.
 template <class T, class Check>
-std::optional<T> GetValid(std::string_view key, Check isValid)
+std::optional<T> GetValid(std::string_view key, Check isValid, T fresh = T())
 {
     const std::string text = GetString(key);
     if (text.empty())
         return std::nullopt;
-    std::optional<T> record = JsonUtil::DeserializeJsonToObj<T>(text, key);
+    std::optional<T> record = JsonUtil::DeserializeJsonToObj<T>(text, key, std::move(fresh));
     if (record && std::invoke(isValid, *record))
         return record;
     detail::LogIgnoredRecord(key);

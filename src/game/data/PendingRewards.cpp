@@ -20,7 +20,8 @@ struct OwedChest {
     bool operator==(const OwedChest&) const = default;
 };
 
-MAHJONG_JSON_RECORD(OwedChest, occasion, hints, shuffles)
+// A chest is found by all it holds, so one that doesn't read whole is left out of the ledger rather than changed.
+MAHJONG_JSON_RECORD_WHOLE(OwedChest, "occasion hints shuffles", occasion, hints, shuffles)
 
 using Ledger = std::vector<OwedChest>;
 

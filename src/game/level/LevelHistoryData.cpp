@@ -9,8 +9,11 @@
 
 namespace mahjong {
 
-MAHJONG_JSON_RECORD(LevelHistoryData, gameLevel, Score, GameTime, valueList, PlayCount, useShuffleCount, useHintCount,
-                    useUndoCount, DragMatchCount, FindTargetCount, RankCardID, RankCardCount)
+// The layout with its goal, the faces and the counts of goal tiles taken must agree with each other: should one of them
+// not read, the board is unreadable. The score, the clock and the use counts stand alone.
+MAHJONG_JSON_RECORD_WHOLE(LevelHistoryData, "gameLevel valueList FindTargetCount RankCardID RankCardCount", gameLevel,
+                          Score, GameTime, valueList, PlayCount, useShuffleCount, useHintCount, useUndoCount,
+                          DragMatchCount, FindTargetCount, RankCardID, RankCardCount)
 
 namespace {
 
@@ -27,9 +30,9 @@ bool IsPossible(const LevelHistoryData& board)
     const GameLevel& level = board.gameLevel;
     if ((level.IsFlipTarget() || level.IsValueTarget()) && board.FindTargetCount >= level.targetCount)
         return false;
-    return board.gameLevel.IsPlayable() && board.valueList.size() == board.gameLevel.cardList.size() &&
-           std::ranges::all_of(board.valueList, isFace) && std::ranges::all_of(counters, isCounter) &&
-           isCounter(board.GameTime);
+    return board.gameLevel.IsPlayable() && !board.gameLevel.HasOverlappingTiles() &&
+           board.valueList.size() == board.gameLevel.cardList.size() && std::ranges::all_of(board.valueList, isFace) &&
+           std::ranges::all_of(counters, isCounter) && isCounter(board.GameTime);
 }
 
 } // namespace

@@ -28,8 +28,9 @@ bool IsValid(const ThemeData& data)
 
 void ThemeModel::InitData()
 {
-    const auto stored = PlayerPrefsUtil::GetValid<ThemeData>(GameDefine::ThemeUnLockData, IsValid);
-    m_ThemeData = stored.value_or(ThemeData{{0, 1, 2}, {0, 1, 2}});
+    const ThemeData fresh{{0, 1, 2}, {0, 1, 2}};
+    const auto stored = PlayerPrefsUtil::GetValid<ThemeData>(GameDefine::ThemeUnLockData, IsValid, fresh);
+    m_ThemeData = stored.value_or(fresh);
     if (!stored)
         SaveData();
 }

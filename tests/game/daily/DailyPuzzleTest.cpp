@@ -82,7 +82,7 @@ TEST_F(DailyPuzzleTest, ADamagedMonthStartsAfreshAndTouchesNoOther)
     Prefs().SetString("DailyPuzzleMonthData_2024_5", R"({"m_CompleteDayLists":[4],"extra":1})");
     Prefs().SetString("DailyPuzzleHistoryData", "{");
     for (const char* text : {"{", R"({"m_CompleteDayLists":[31]})", R"({"m_CompleteDayLists":[0]})",
-                             R"({"m_CompleteDayLists":[2,2]})", R"({"m_CompleteDayLists":[2,"x"]})"}) {
+                             R"({"m_CompleteDayLists":[2,2]})", R"({"m_CompleteDayLists":[2,"x",0]})"}) {
         SCOPED_TRACE(text);
         m_Log.Clear();
         Prefs().SetString("DailyPuzzleMonthData_2024_4", text);
@@ -93,11 +93,17 @@ TEST_F(DailyPuzzleTest, ADamagedMonthStartsAfreshAndTouchesNoOther)
         EXPECT_FALSE(DailyPuzzleController::Instance().m_HistoryData);
     }
 
-    // A member that can't be read is one that the month lacks, and the rest of it stands.
+    // A member that can't be read is one that the month lacks, a day that can't be read is left out, and the rest of
+    // the month stands.
     Prefs().SetString("DailyPuzzleMonthData_2024_4", R"({"IsRewarded":true,"m_CompleteDayLists":null})");
     DailyPuzzleController::Instance().InitData();
     EXPECT_TRUE(Months()[3].IsRewarded());
     EXPECT_TRUE(m_Log.Contains(R"("DailyPuzzleMonthData_2024_4" is read without DailyMonthData.m_CompleteDayLists)"));
+    Prefs().SetString("DailyPuzzleMonthData_2024_4", R"({"IsRewarded":true,"m_CompleteDayLists":[1,"x"]})");
+    DailyPuzzleController::Instance().InitData();
+    EXPECT_TRUE(Months()[3].IsRewarded());
+    EXPECT_TRUE(Months()[3].GetPuzzleDayDataByDy(1)->m_IsComplete);
+    EXPECT_TRUE(m_Log.Contains("DailyMonthData.m_CompleteDayLists[1]"));
 }
 
 TEST_F(DailyPuzzleTest, TheWallHasAShelfForEachQuarterNewestFirst)

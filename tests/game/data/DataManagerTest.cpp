@@ -171,5 +171,16 @@ TEST_F(GameData, EachEarnedChestIsPaidOnce)
     }
 }
 
+TEST_F(GameData, AnOwedChestThatDoesNotReadWholeIsLeftOutOfTheLedger)
+{
+    // Read in part, the first would be a chest of one shuffle, which a level's chest of one shuffle would strike off.
+    Prefs().SetString("PendingRewards",
+                      R"([{"occasion":1,"hints":"x","shuffles":1},5,{"occasion":4,"hints":2,"shuffles":0}])");
+    EXPECT_FALSE(PendingRewards::MarkPaid(GameMode::Main, {{PropType::Shuffle, 1}}));
+    PendingRewards::PayAll();
+    EXPECT_EQ(PlayerDataModule::Instance().HintPropCount(), 3 + 2);
+    EXPECT_EQ(PlayerDataModule::Instance().ShufflePropCount(), 3);
+}
+
 } // namespace
 } // namespace mahjong

@@ -155,6 +155,71 @@ TEST_F(LevelFlow, AnActivityTargetWinsWithTilesLeftAndNoneOfThemIsSaved)
     EXPECT_FALSE(Saved(GameMode::Act));
 }
 
+TEST_F(LevelFlow, ASavedBoardResumesOnlyWhenItsLayoutFacesAndGoalReadWhole)
+{
+    // Four tiles side by side, with an unknown key, as an older or newer release might leave them.
+    const std::string sound = R"({"gameLevel":{"id":3,"groupCount":1,"cardList":[[-3,0,0,0],[-1,0,0,0],[1,0,0,0],)"
+                              R"([3,0,0,0]],"targetType":0,"targetCount":0},"Score":40,"GameTime":12.5,)"
+                              R"("valueList":[1,1,2,2],"RankCardID":0,"RankCardCount":0,"extra":1})";
+    const auto damaged = [&](std::string_view part, std::string_view by) {
+        std::string text = sound;
+        return text.replace(text.find(part), part.size(), by);
+    };
+    StartLevel(PlainLevel);
+    const int shippedTiles = Level().LevelGemCount();
+    for (const std::string& text :
+         {damaged("[-1,0,0,0]", R"("x")"), damaged("[-1,0,0,0]", "[0,0,0,0]"), damaged("[1,0,0,0]", "[2,1,0,0]"),
+          damaged(R"("targetType":0)", R"("targetType":"0")"), damaged("[1,1,2,2]", R"([1,1,"x",2])"),
+          damaged("[1,1,2,2]", "[1,1,2,2,3]"), damaged(R"("RankCardID":0)", R"("RankCardID":"y")"),
+          damaged(R"("groupCount":1)", R"("groupCount":null)")}) {
+        SCOPED_TRACE(text);
+        Quit();
+        Store().SetString("LevelHistoryStr", text);
+        m_Log.Clear();
+        Enter();
+        EXPECT_NE(Level().StartType(), GameStartType::Continue);
+        EXPECT_EQ(Board().RemainingCardCount(), shippedTiles);
+        EXPECT_TRUE(m_Log.Contains("A saved board is ignored"));
+    }
+
+    // The score, the clock and the use counts stand alone: one that doesn't read costs itself.
+    Quit();
+    Store().SetString("LevelHistoryStr", damaged(R"("Score":40)", R"("Score":"x")"));
+    Enter();
+    EXPECT_EQ(Level().StartType(), GameStartType::Continue);
+    EXPECT_EQ(Board().RemainingCardCount(), 4);
+    EXPECT_EQ(Board().Score(), 0);
+    EXPECT_TRUE(m_Log.Contains("LevelHistoryData.Score"));
+}
+
+TEST_F(LevelFlow, ASeasonBoardWhoseGoalCountDoesNotReadIsDealtAnew)
+{
+    GameLevel level{.groupCount = 1, .targetType = 7, .targetCount = 4};
+    for (int i = 0; i < 8; ++i)
+        level.cardList.push_back({4 * (i % 4), -2 * (i / 4), 0});
+    ReplaceLevels("Act_1/LevelDataGroup_100", level.ToJson());
+    StartLevel(40);
+    ActManager::Instance().CheckActivitie();
+    Level().Load(GameMode::Act, GameController::CurrentLevel, false);
+    Game().Wait(3s);
+    const int id = Saved(GameMode::Act)->gameLevel.id;
+
+    // The four goal tiles are taken, and the count that says so doesn't read.
+    level.id = id;
+    level.cardList.resize(4);
+    const Json board = ParseJson(LevelHistoryData{.gameLevel = level, .valueList = {1, 1, 2, 2}}.ToJson());
+    for (const auto& [member, value] : {std::pair<const char*, Json>{"FindTargetCount", "4"}, {"targetType", "7"}}) {
+        SCOPED_TRACE(member);
+        Json damaged = board;
+        (damaged.contains(member) ? damaged[member] : damaged["gameLevel"][member]) = value;
+        Store().SetString("ActHistoryData", ToJsonText(damaged));
+        Level().Load(GameMode::Act, GameController::CurrentLevel, false);
+        Game().Wait(3s);
+        EXPECT_NE(Level().StartType(), GameStartType::Continue);
+        EXPECT_EQ(Board().RemainingCardCount(), 8);
+    }
+}
+
 TEST_F(LevelFlow, ThePauseDialogOpensOnlyOverABoardInPlay)
 {
     const auto remote = m_Folder / "remote.json";

@@ -130,6 +130,17 @@ TEST_F(RankTest, TreatsAnImpossibleRecordAsAbsent)
         EXPECT_EQ(Contest().GetRankStata(), RankStataType::Lock) << damage;
         EXPECT_TRUE(m_Log.Contains("RankDataKey")) << damage;
     }
+
+    // An opponent's member that can't be read is a new row's, and the contest goes on.
+    Store().SetString("RankDataKey", sound
+                                         .patch(ParseJson(R"([{"op": "replace", "path": "/m_BotDataLists/3/m_NameId",
+                                                               "value": "y"}])"))
+                                         .dump());
+    Contest().Destroy();
+    EXPECT_EQ(Contest().GetRankStata(), RankStataType::Ing);
+    EXPECT_EQ(Contest().m_RankData.m_Score, 40);
+    EXPECT_EQ(Contest().m_RankData.m_BotDataLists.at(3).m_NameId, 0);
+    EXPECT_TRUE(m_Log.Contains("RankBotData.m_NameId"));
 }
 
 TEST_F(RankTest, TheBoardPinsThePlayerByTheirPlainNameAndLeadsHomeOrIntoALevel)

@@ -115,7 +115,7 @@ TEST_F(SignInTest, TreatsImpossibleRecordsAsAbsent)
         {"SignInData", "{"},
         {"SignInData", R"({"m_CurDay":8})"},
         {"SignInData", R"({"m_CurDay":2,"m_RewardDayLists":[1,1]})"},
-        {"ThemeUnLockData", "{}"},
+        {"ThemeUnLockData", R"({"m_BgLists":[],"m_TileLists":[0]})"},
         {"ThemeUnLockData", R"({"m_BgLists":[0,4],"m_TileLists":[0]})"},
     };
     for (const auto& [key, text] : damages) {
@@ -134,6 +134,18 @@ TEST_F(SignInTest, TreatsImpossibleRecordsAsAbsent)
     EXPECT_EQ(SignIn().m_SignData.m_CurDay, 2);
     EXPECT_TRUE(SignIn().m_SignData.m_RewardDayLists.empty());
     EXPECT_TRUE(m_Log.Contains(R"("SignInData" is read without SignInData.m_RewardDayLists)"));
+
+    // A day that can't be read is left out, and a theme list that can't be read is a new player's.
+    Store().SetString("SignInData", R"({"m_CurDay":2,"m_RewardDayLists":[1,"x"]})");
+    SignIn().InitData();
+    EXPECT_EQ(SignIn().m_SignData.m_CurDay, 2);
+    EXPECT_EQ(SignIn().m_SignData.m_RewardDayLists, std::vector{1});
+    EXPECT_TRUE(m_Log.Contains("SignInData.m_RewardDayLists[1]"));
+    Store().SetString("ThemeUnLockData", R"({"m_BgLists":[0,1,2,3],"m_TileLists":"x"})");
+    ThemeModel::Instance().InitData();
+    EXPECT_EQ(ThemeModel::Instance().m_ThemeData.m_BgLists, (std::vector{0, 1, 2, 3}));
+    EXPECT_EQ(ThemeModel::Instance().m_ThemeData.m_TileLists, (std::vector{0, 1, 2}));
+    EXPECT_TRUE(m_Log.Contains("ThemeData.m_TileLists"));
 }
 
 } // namespace
