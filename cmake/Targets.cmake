@@ -10,6 +10,21 @@ function(mahjong_add_resources name)
   add_dependencies(resources resources_${name})
 endfunction()
 
+# Records that the game holds <item> of the work <title>, a copy of it or something made from it, and that the work
+# comes from the Debian package <package>. The package's copyright file then goes into the licences that ship with the
+# game, and the build stops here without it.
+function(mahjong_add_notice title package item)
+  set(file MAHJONG_COPYRIGHT_${package})
+  find_file(${file} copyright NO_DEFAULT_PATH PATHS /usr/share/doc/${package}
+    DOC "The copyright file of ${package}, whose notice ships with the game")
+  if(NOT EXISTS "${${file}}")
+    message(FATAL_ERROR "The game's licences need the copyright file of the package ${package}: install it "
+      "(tools/packages.txt), or set ${file} to a file that holds its notice.")
+  endif()
+  set_property(TARGET resources APPEND PROPERTY MAHJONG_NOTICES "${title}|${package}|${${file}}|${item}")
+  set_property(TARGET resources APPEND PROPERTY MAHJONG_NOTICE_FILES "${${file}}")
+endfunction()
+
 # The precompiled header is built once, by this target, and shared. The JSON library stays out of it: its templates
 # would be instantiated anew in every file, and few files need them.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Precompiled.cpp CONTENT "")
