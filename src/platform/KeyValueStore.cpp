@@ -144,7 +144,12 @@ struct KeyValueStore::State {
     void ReadOrSetAside()
     {
         try {
-            values = StoreFile::Read(path);
+            std::vector<std::string> bytesKeys;
+            values = StoreFile::Read(path, &bytesKeys);
+            // Read once a run, like any other value that doesn't convert; the bytes stay as they lie.
+            for (const std::string& key : bytesKeys)
+                warnings.push_back(fmt::format(
+                    "The stored value of \"{}\" is bytes, not a number or a text; it counts as absent", key));
         } catch (const StoreFileError& error) {
             if (error.cause != Cause::Damaged)
                 throw;
@@ -232,7 +237,10 @@ struct KeyValueStore::State {
     void LogErrors(std::unique_lock<std::mutex>& guard)
     {
         const auto lines = std::exchange(errors, {});
+        const auto notes = std::exchange(warnings, {});
         guard.unlock();
+        for (const std::string& line : notes)
+            Log::Warning(line);
         for (const std::string& line : lines)
             Log::Error(line);
     }
@@ -258,6 +266,7 @@ struct KeyValueStore::State {
     bool hasReportedCannotSave = false;
     std::vector<StoreNotice> notices;
     std::vector<std::string> errors;
+    std::vector<std::string> warnings;
 };
 
 KeyValueStore::KeyValueStore() : m_State(std::make_unique<State>()) {}
