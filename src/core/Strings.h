@@ -22,17 +22,27 @@ std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
-/// The number that the whole text is, blanks around it aside; none when it is anything else or out of range.
+/// The number that the whole text is, just as it is written: no blank or plus sign, and for a whole number no point or
+/// exponent. None when it is anything else or out of range. What has been stored is read so, since nothing in it is
+/// there to be guessed at.
+template <class Number>
+std::optional<Number> ParseExactNumber(std::string_view text)
+{
+    Number number{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
+}
+
+/// The number that the whole text is, blanks around it and a plus sign aside; none when it is anything else or out of
+/// range. For what a person types.
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text)
 {
     text = Trim(text);
     if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
-    Number number{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
+    return ParseExactNumber<Number>(text);
 }
 
 /// Stands in for bytes that are not UTF-8.

@@ -1,6 +1,7 @@
 #include "platform/KeyValueStore.h"
 
 #include "core/Log.h"
+#include "core/Strings.h"
 #include "platform/StoreFile.h"
 
 #include <fcntl.h>
@@ -9,7 +10,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -64,11 +64,10 @@ std::optional<int> ToInt(const StoredValue& value)
         if (!(std::abs(*real) < 0x1p63 && *real == std::trunc(*real)))
             return std::nullopt;
         number = std::int64_t(*real);
+    } else if (const auto parsed = ParseExactNumber<std::int64_t>(std::get<std::string>(value))) {
+        number = *parsed;
     } else {
-        const std::string& text = std::get<std::string>(value);
-        const char* end = text.data() + text.size();
-        if (const auto [stop, error] = std::from_chars(text.data(), end, number); error != std::errc() || stop != end)
-            return std::nullopt;
+        return std::nullopt;
     }
     return std::in_range<int>(number) ? std::optional(int(number)) : std::nullopt;
 }
@@ -80,11 +79,10 @@ std::optional<float> ToFloat(const StoredValue& value)
         number = double(*integer);
     } else if (const auto* real = std::get_if<double>(&value)) {
         number = *real;
+    } else if (const auto parsed = ParseExactNumber<double>(std::get<std::string>(value))) {
+        number = *parsed;
     } else {
-        const std::string& text = std::get<std::string>(value);
-        const char* end = text.data() + text.size();
-        if (const auto [stop, error] = std::from_chars(text.data(), end, number); error != std::errc() || stop != end)
-            return std::nullopt;
+        return std::nullopt;
     }
     return std::abs(number) <= std::numeric_limits<float>::max() ? std::optional(float(number)) : std::nullopt;
 }
@@ -144,7 +142,12 @@ struct KeyValueStore::State {
     void ReadOrSetAside()
     {
         try {
-            values = StoreFile::Read(path);
+            std::vector<std::string> bytesKeys;
+            values = StoreFile::Read(path, &bytesKeys);
+            // Read once a run, like any other value that doesn't convert; the bytes stay as they lie.
+            for (const std::string& key : bytesKeys)
+                warnings.push_back(fmt::format(
+                    "The stored value of \"{}\" is bytes, not a number or a text; it counts as absent", key));
         } catch (const StoreFileError& error) {
             if (error.cause != Cause::Damaged)
                 throw;
@@ -232,7 +235,10 @@ struct KeyValueStore::State {
     void LogErrors(std::unique_lock<std::mutex>& guard)
     {
         const auto lines = std::exchange(errors, {});
+        const auto notes = std::exchange(warnings, {});
         guard.unlock();
+        for (const std::string& line : notes)
+            Log::Warning(line);
         for (const std::string& line : lines)
             Log::Error(line);
     }
@@ -258,6 +264,7 @@ struct KeyValueStore::State {
     bool hasReportedCannotSave = false;
     std::vector<StoreNotice> notices;
     std::vector<std::string> errors;
+    std::vector<std::string> warnings;
 };
 
 KeyValueStore::KeyValueStore() : m_State(std::make_unique<State>()) {}

@@ -39,7 +39,8 @@ public:
 
     /// A value of another kind is converted where its meaning is plain: the text "8" reads as 8, and the integer 42 as
     /// "42". A missing key, or a value that doesn't convert or is out of the type's range, reads as `fallback`; the
-    /// log names such a key once a run. Reading never changes what is stored.
+    /// log names such a key once a run; bytes, which no kind takes, are named as the file is read. Reading never
+    /// changes what is stored.
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;

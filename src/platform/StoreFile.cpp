@@ -86,7 +86,7 @@ void BindValue(sqlite3_stmt* statement, int index, const std::string& value)
     sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-StoredValues ReadThrough(const StoreFile::Database& database, const char* pragma)
+StoredValues ReadThrough(const StoreFile::Database& database, const char* pragma, std::vector<std::string>* bytesKeys)
 {
     sqlite3_busy_timeout(database.get(), ReadPatienceMilliseconds);
 
@@ -97,6 +97,7 @@ StoredValues ReadThrough(const StoreFile::Database& database, const char* pragma
         throw StoreFileError(Cause::Damaged, TextOf(check, 0));
 
     StoredValues values;
+    std::vector<std::string> bytes;
     if (!Step(Prepare(database.get(), "SELECT 1 FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE")))
         return values;
     for (const auto row = Prepare(database.get(), "SELECT key, value FROM prefs"); Step(row);) {
@@ -107,7 +108,11 @@ StoredValues ReadThrough(const StoreFile::Database& database, const char* pragma
             values[TextOf(row, 0)] = sqlite3_column_double(row.get(), 1);
         else if (type == SQLITE_TEXT)
             values[TextOf(row, 0)] = TextOf(row, 1);
+        else if (type == SQLITE_BLOB)
+            bytes.push_back(TextOf(row, 0));
     }
+    if (bytesKeys)
+        *bytesKeys = std::move(bytes);
     return values;
 }
 
@@ -132,13 +137,13 @@ void StoreFile::Closer::operator()(sqlite3_stmt* statement) const
     sqlite3_finalize(statement);
 }
 
-StoredValues StoreFile::Read(const fs::path& path)
+StoredValues StoreFile::Read(const fs::path& path, std::vector<std::string>* bytesKeys)
 {
     // A WAL file wants an index file beside it. On a full disk, exclusive locking keeps that index in memory; on a
     // read-only one, a file without a journal can be read as it lies.
     for (const char* pragma : {"", "PRAGMA locking_mode = EXCLUSIVE"}) {
         try {
-            return ReadThrough(Open(path, SQLITE_OPEN_READWRITE), pragma);
+            return ReadThrough(Open(path, SQLITE_OPEN_READWRITE), pragma, bytesKeys);
         } catch (const StoreFileError& error) {
             if (error.cause != Cause::Disk)
                 throw;
@@ -148,7 +153,7 @@ StoredValues StoreFile::Read(const fs::path& path)
     if (fs::file_size(path.string() + "-wal", missing) > 0 && !missing)
         throw StoreFileError(Cause::Disk, "its journal can't be read");
     const std::string uri = fmt::format("file:{}?immutable=1", EscapeUrl(path.string()));
-    return ReadThrough(Open(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI), "");
+    return ReadThrough(Open(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI), "", bytesKeys);
 }
 
 fs::path StoreFile::SetAside(const fs::path& path)

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -40,8 +41,9 @@ public:
 /// Every operation throws `StoreFileError` when it fails.
 class StoreFile {
 public:
-    /// Checks and reads an existing file, even on a disk that can't be written.
-    static StoredValues Read(const std::filesystem::path& path);
+    /// Checks and reads an existing file, even on a disk that can't be written. A value of bytes is none of the
+    /// three kinds: it is left out, and its key goes to `bytesKeys` when that is given. A null is left out as absent.
+    static StoredValues Read(const std::filesystem::path& path, std::vector<std::string>* bytesKeys = nullptr);
 
     /// Renames the file and its journals, and returns the new name.
     static std::filesystem::path SetAside(const std::filesystem::path& path);

@@ -80,6 +80,35 @@ TEST_F(Storage, WhatIsAbsentOrDamagedReadsAsTheDefault)
     }
 }
 
+/// Every number is read from a text as the store reads one: the whole text is the number, with no blank or plus sign
+/// about it, and a whole number has no point or exponent.
+TEST_F(Storage, EveryKindOfNumberIsReadFromATextByTheOneRule)
+{
+    constexpr int NoNumber = -99;
+    const struct {
+        const char* text;
+        std::optional<int> whole;
+        std::optional<double> real;
+    } cases[] = {{"2", 2, 2},       {"-2", -2, -2},   {" 2", {}, {}},  {"2 ", {}, {}},   {"+2", {}, {}},
+                 {"2.0", {}, 2.0},  {"1e3", {}, 1e3}, {"0x2", {}, {}}, {" 2.5", {}, {}}, {"+2.5", {}, {}},
+                 {"2.5\n", {}, {}}, {"", {}, {}},     {"-", {}, {}},   {"1e", {}, {}}};
+    for (const auto& [text, whole, real] : cases) {
+        SCOPED_TRACE(text);
+        SetString("number", text);
+        EXPECT_EQ(GetInt("number", NoNumber), whole.value_or(NoNumber));
+        EXPECT_EQ(GetEnum("number", GameMode::None), whole == 2 ? GameMode::Daily : GameMode::None);
+        EXPECT_EQ(GetIntList("number"), whole ? std::vector{*whole} : std::vector<int>());
+        EXPECT_EQ(GetFloat("number", NoNumber), real ? float(*real) : float(NoNumber));
+        EXPECT_EQ(GetDouble("number", NoNumber), real.value_or(NoNumber));
+    }
+    SetString("list", "1|-2| 3|+4");
+    EXPECT_THAT(GetIntList("list"), ElementsAre()) << "a list is read whole or not at all";
+    for (const char* text : {"-2.5", " 2.5", "+2.5", "2.5 "}) {
+        SetString("decimal", text);
+        EXPECT_EQ(GetDecimal("decimal", 4), *text == '-' ? *Decimal::Parse("-2.5") : Decimal(4)) << text;
+    }
+}
+
 TEST_F(Storage, ARecordKeepsWhatReadsOfItAndTheLogNamesTheRest)
 {
     SetString("record", R"({"Key":"k","Socre":"x","State":2,"unknown":[})");

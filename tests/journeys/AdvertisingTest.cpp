@@ -235,6 +235,22 @@ TEST_F(Advertising, AnInterstitialPausesTheGameBeneathItUntilItCloses)
     EXPECT_THAT(Placements("iads_imp"), ElementsAre("ad_next_level"));
 }
 
+TEST_F(Advertising, WhatAnInterstitialEarnsIsSavedWhileItIsUp)
+{
+    StartLoose({5, 5}, 10);
+    ASSERT_TRUE(Game().WaitUntil(NuboSDK::IsInterstitialAdReady, 5s));
+    Game().Wait(3s); // Past the banner's own save.
+    const double earlier = NuboSDK::TchADRev02Value();
+    Take(Loose(0), Loose(1));
+    ASSERT_TRUE(Game().WaitUntil([&] { return Game().Find("SampleInterstitial/m_BtnAdContinue"); }, 5s));
+    Game().Wait(3s);
+    constexpr double Earned = 0.012; // What a sample interstitial pretends to earn.
+    EXPECT_DOUBLE_EQ(NuboSDK::TchADRev02Value(), earlier + Earned);
+    Kill();
+    EXPECT_DOUBLE_EQ(ParseJson(Store().GetString("AdsModel")).at("tchAd02Value").get<double>(), earlier + Earned)
+        << "a kill under the ad keeps what it earned";
+}
+
 TEST_F(Advertising, NoAdsLeavesRewardedAdsOnlyAndOutlastsARestart)
 {
     StartWithoutProps(7);

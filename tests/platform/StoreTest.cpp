@@ -136,6 +136,7 @@ TEST_F(StoreTest, ReadsAHandMadeFileAndConvertsAValueOnlyWhereNothingIsGuessed)
     // However often it is read, a value that can't be used is logged once, by its key.
     EXPECT_EQ(m_Log.Count("\"word\""), 1);
     EXPECT_EQ(m_Log.Count("\"infinite\""), 1);
+    EXPECT_EQ(m_Log.Count("\"blob\""), 1) << "bytes are none of the kinds, and are left as they lie";
     EXPECT_EQ(m_Log.Count("\"level\""), 0);
     EXPECT_EQ(m_Log.Count("\"null\""), 0);
 }

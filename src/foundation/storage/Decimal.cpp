@@ -1,7 +1,5 @@
 #include "foundation/storage/Decimal.h"
 
-#include "core/Strings.h"
-
 #include <algorithm>
 
 namespace mahjong {
@@ -19,9 +17,8 @@ bool IsDigits(std::string_view text)
 
 std::optional<Decimal> Decimal::Parse(std::string_view text)
 {
-    text = Trim(text);
     const bool isNegative = text.starts_with('-');
-    if (isNegative || text.starts_with('+'))
+    if (isNegative)
         text.remove_prefix(1);
 
     std::string_view whole = text.substr(0, text.find('.'));

@@ -12,7 +12,8 @@ class Decimal {
 public:
     Decimal(std::int64_t whole = 0) : m_Text(std::to_string(whole)) {}
 
-    /// Digits with an optional sign and decimal point; none for anything else.
+    /// Digits with an optional minus sign and decimal point, and nothing around them, as any stored number is read;
+    /// none for anything else.
     static std::optional<Decimal> Parse(std::string_view text);
 
     const std::string& ToString() const { return m_Text; }

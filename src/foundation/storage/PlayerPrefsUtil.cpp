@@ -78,7 +78,7 @@ void SetBool(std::string_view key, bool value)
 
 double GetDouble(std::string_view key, double fallback)
 {
-    if (const auto number = ParseNumber<double>(GetString(key)))
+    if (const auto number = ParseExactNumber<double>(GetString(key)))
         return *number;
     const float stored = GetFloat(key, std::numeric_limits<float>::quiet_NaN());
     return std::isnan(stored) ? fallback : stored;
@@ -123,7 +123,7 @@ std::vector<int> GetIntList(std::string_view key)
 {
     std::vector<int> values;
     for (const std::string& piece : Split(GetString(key), '|')) {
-        const auto number = ParseNumber<int>(piece);
+        const auto number = ParseExactNumber<int>(piece);
         if (!number)
             return {};
         values.push_back(*number);

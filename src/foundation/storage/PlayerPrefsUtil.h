@@ -1,5 +1,6 @@
 /// Typed access to the key-value store, and the one place that says how each kind of value is written. The forms are
-/// the same in every locale. A value that is absent or doesn't parse reads as the default.
+/// the same in every locale. A value that is absent or doesn't parse reads as the default. Every number is read from
+/// a text by the store's own rule (`ParseExactNumber`): " 2", "+2" and, for a whole number, "2.0" are not numbers.
 #pragma once
 
 #include "core/DateTime.h"
@@ -56,12 +57,12 @@ std::vector<std::string> GetStringList(std::string_view key);
 void SetStringList(std::string_view key, const std::vector<std::string>& values);
 
 /// Stored by the member's name in `EnumNames`, or as its number when it has none. A number reads back only when it is
-/// a member's, so what is read is always one.
+/// a member's, so what is read is always one; it is read from the text as `GetInt` reads one.
 template <class Enum>
 Enum GetEnum(std::string_view key, Enum fallback)
 {
     const std::string text = GetString(key);
-    const auto number = ParseNumber<std::underlying_type_t<Enum>>(text);
+    const auto number = ParseExactNumber<std::underlying_type_t<Enum>>(text);
     for (const auto& [member, name] : EnumNames<Enum>::Members) {
         if (name == text || (number && Enum(*number) == member))
             return member;

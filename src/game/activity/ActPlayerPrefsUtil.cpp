@@ -24,7 +24,7 @@ DateTime ActPlayerPrefsUtil::GetDateTime(std::string_view key, DateTime fallback
     const std::string text = GetString(key);
     if (text.empty())
         return fallback;
-    const auto packed = ParseNumber<std::int64_t>(text);
+    const auto packed = ParseExactNumber<std::int64_t>(text);
     const Ticks ticks(packed.value_or(0) & TickBits);
     if (!packed || ticks > DateTime::Max().SinceYearOne()) {
         PlayerPrefsUtil::detail::LogIgnoredRecord(key);

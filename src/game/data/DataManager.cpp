@@ -1,8 +1,9 @@
 #include "game/data/DataManager.h"
 
 #include "core/Format.h"
+#include "core/Json.h"
+#include "core/Log.h"
 #include "engine/resources/Resources.h"
-#include "foundation/storage/JsonUtil.h"
 #include "game/activity/ActManager.h"
 #include "game/data/AssetManager.h"
 #include "game/data/PlayerDataModule.h"
@@ -21,14 +22,19 @@ constexpr int MainCycleLength = 1600;
 
 constexpr int MusicLoadedStep = 11;
 
+/// Strictly, as the other shipped configuration is read: the tables are ours, so a fault in one is a fault of the
+/// build, to be seen at once rather than made the best of as a player's damaged save is.
 template <class Table>
 Table LoadTable(const char* path)
 {
-    const std::optional<Table> table =
-        JsonUtil::DeserializeJsonToObj<Table>(Resources::LoadText(path).value_or(""), path);
-    if (!table)
-        Log::Error(Format("The resource {0} is missing or damaged", path));
-    return table.value_or(Table());
+    Table table;
+    try {
+        ReadJson(ParseJson(Resources::LoadText(path).value_or("")), table);
+    } catch (const std::exception& error) {
+        Log::Error(Format("The resource {0} is missing or damaged: {1}", path, error.what()));
+        table = Table();
+    }
+    return table;
 }
 
 template <class Entry>

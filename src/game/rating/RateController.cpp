@@ -77,7 +77,7 @@ void RateController::SetRateState()
 bool RateController::IsAllowOpenRate() const
 {
     const std::string stored = PlayerPrefsUtil::GetString(GameDefine::LastOpenRateTime);
-    const auto lastAsked = ParseNumber<std::int64_t>(stored);
+    const auto lastAsked = ParseExactNumber<std::int64_t>(stored);
     if (!lastAsked) {
         if (!stored.empty())
             PlayerPrefsUtil::detail::LogIgnoredRecord(GameDefine::LastOpenRateTime);

@@ -113,7 +113,9 @@ std::shared_ptr<AdsModel> AdsModelStorage::Create()
 
 void AdsModelStorage::Save(bool forceSave)
 {
-    if (!forceSave && !IsWriteDue()) {
+    // Under a full-screen ad the game is held, routines and all, and paused as in the background: rather than wait
+    // for the ad to close, what the ad earns is written at once then, as the pause's own write was.
+    if (!forceSave && !IsWriteDue() && !Scene::Current().IsHeld()) {
         if (!m_DeferredSave)
             m_DeferredSave = StartRoutine(SaveWhenDue());
         return;

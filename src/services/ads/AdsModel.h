@@ -58,7 +58,8 @@ private:
     AdsRecord m_Record;
 };
 
-/// Writes the model at most every two seconds, and at once when the app is put away or ends. Main thread only.
+/// Writes the model at most every two seconds, and at once when the app is put away, held under a full-screen ad or
+/// ends. Main thread only.
 class AdsModelStorage : public Component {
 public:
     static constexpr std::string_view INSTANCE_NAME = "NuboSDK";
@@ -67,7 +68,7 @@ public:
     /// The stored model, tied to the one storage component.
     static std::shared_ptr<AdsModel> Create();
 
-    /// An unforced save that comes too soon is made when its time comes.
+    /// An unforced save that comes too soon is made when its time comes, or at once while the game is held.
     void Save(bool forceSave);
 
 protected:

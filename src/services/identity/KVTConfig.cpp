@@ -88,7 +88,7 @@ void WriteTime(std::string_view name, std::int64_t time)
 
 std::int64_t ReadNumber(std::string_view name)
 {
-    return ParseNumber<std::int64_t>(Prefs().GetString(name)).value_or(Prefs().GetInt(name));
+    return ParseExactNumber<std::int64_t>(Prefs().GetString(name)).value_or(Prefs().GetInt(name));
 }
 
 } // namespace
@@ -268,7 +268,7 @@ std::string FIRST_OPEN_TIME()
 
 DateTime GetFirstOpenDate()
 {
-    const std::chrono::milliseconds sinceEpoch(ParseNumber<std::int64_t>(FIRST_OPEN_TIME()).value_or(0));
+    const std::chrono::milliseconds sinceEpoch(ParseExactNumber<std::int64_t>(FIRST_OPEN_TIME()).value_or(0));
     return DateTime::FromUnixSeconds(0) + sinceEpoch;
 }
 

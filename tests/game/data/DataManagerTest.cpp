@@ -68,6 +68,23 @@ TEST_F(GameData, EveryPictureExistsAndAnIndexOutsideItsTableFallsBack)
     }
 }
 
+TEST_F(GameData, ABundledTableWithAFaultIsRefusedWholeAndLogged)
+{
+    // Ours and shipped: unlike what a player's store holds, nothing of a damaged one is made the best of.
+    ASSERT_FALSE(m_Log.Contains("is missing or damaged")) << "the shipped ones read whole";
+    ASSERT_GT(m_Data->GetBotNameListsCount(), 0);
+    const std::pair<const char*, const char*> faults[] = {
+        {"SpriteAssets.json", R"({"m_PlayerHeadLists": ["heads/head_0", 5], "m_RankIconLists": ["ranks/rank_1"]})"},
+        {"RankBotNameGroup.json", R"({"m_BotNameLists": ["Ann", 7, "Bo"]})"}};
+    for (const auto& [file, text] : faults)
+        ASSERT_FALSE(ReplaceFile(AppFolders().UserResources() / file, text));
+    m_Data->LoadData();
+    EXPECT_EQ(Json(m_Data->Sprites()), Json(SpriteAssets()));
+    EXPECT_EQ(m_Data->GetBotNameListsCount(), 0);
+    for (const auto& [file, text] : faults)
+        EXPECT_EQ(m_Log.Count(std::string("The resource ") + file + " is missing or damaged"), 1) << file;
+}
+
 /// How tall, in units, the topmost mark is that a face draws between `left` and `right` (units from the sprite's left
 /// edge): the rows that differ from the blank tile there, down to the first row that does not.
 float TopMarkHeight(Node& canvas, const Sprite& face, float left, float right)

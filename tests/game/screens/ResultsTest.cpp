@@ -1,6 +1,7 @@
 #include "engine/render/Capture.h"
 #include "engine/text/Text.h"
 #include "foundation/panels/UIManager.h"
+#include "game/data/PendingRewards.h"
 #include "game/data/PlayerDataModule.h"
 #include "game/screens/RewardCollectDialog.h"
 #include "game/screens/SuccessContent.h"
@@ -100,6 +101,26 @@ TEST_F(Results, AChestWaitsItsTurnWithItsOwnCloseAction)
     EXPECT_EQ(closed, "task rank ");
     Restart();
     EXPECT_THAT((std::array{Hints(), Shuffles()}), ElementsAre(6, 5));
+}
+
+TEST_F(Results, AChestGrantsOnlyADebtThatItStrikesOff)
+{
+    // The opener of a chest has entered its debt, or a road before it has; one that pays without the chest strikes
+    // the debt off first. A chest that opens all the same shows its props and grants none of them.
+    StartLoose({1, 1});
+    const std::vector<RewardInfo> hint{{PropType::Hint, 1}};
+    PendingRewards::Earn(GameMode::Rank, hint);
+    const int before = Hints();
+    for (const GameMode occasion : {GameMode::None, GameMode::Rank, GameMode::Rank}) {
+        SCOPED_TRACE(int(occasion));
+        RewardCollectDialog::Open(hint, occasion);
+        ASSERT_TRUE(TapWhenReady("RewardCollectDialog/m_BtnCollect"));
+        ASSERT_TRUE(Game().WaitUntil([&] { return !Game().IsOpen("RewardCollectDialog"); }));
+    }
+    EXPECT_EQ(Hints(), before + 1) << "the one debt, of a contest, is paid once";
+    EXPECT_EQ(m_Log.Count("is not owed"), 2);
+    Restart();
+    EXPECT_EQ(Hints(), before + 1);
 }
 
 TEST_F(Results, LevelFiveHasNoChestAndLeadsOnOnlyByItsButton)
