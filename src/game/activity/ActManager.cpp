@@ -34,12 +34,13 @@ void ActManager::OnInit()
 
 void ActManager::InitSaveData()
 {
-    if (const auto stored = ActPlayerPrefsUtil::GetValid<ActSaveData>(Const::ActSaveData, &ActSaveData::IsValid)) {
+    const ActSaveData fresh{.m_Season = FreshSeason};
+    if (const auto stored =
+            ActPlayerPrefsUtil::GetValid<ActSaveData>(Const::ActSaveData, &ActSaveData::IsValid, fresh)) {
         m_SaveData = *stored;
         return;
     }
-    m_SaveData = {};
-    m_SaveData.m_Season = FreshSeason;
+    m_SaveData = fresh;
     m_SaveData.Save();
 }
 

@@ -146,6 +146,10 @@ TEST_F(ActManagerTest, ARecordThatCannotBeIsReplacedAndLeavesTheMedalsAlone)
     Activity().InitSaveData();
     EXPECT_EQ(Activity().GetSeason(), 2);
     EXPECT_TRUE(m_Log.Contains(R"("ActSaveData" is read without ActSaveData.m_EndTime)"));
+    Prefs().SetString("ActSaveData", R"({"m_Season":"x","m_State":2,"m_CurLevel":3})");
+    Activity().InitSaveData();
+    EXPECT_EQ(Activity().GetSeason(), 4) << "a new player's season";
+    EXPECT_EQ(Record().m_CurLevel, 3);
     Prefs().SetString("CollectMedalsList", R"([11,"x",2])");
     EXPECT_THAT(Activity().GetCollectedMedalsList(), ElementsAre(Medals11, Medals2));
 
