@@ -45,6 +45,30 @@ TEST_F(Layers, EachLayerDownIsAShadeDarkerAndKeepsItsShadeWhileTheBoardChanges)
     expectShades("after a shuffle");
 }
 
+TEST_F(Layers, ATileKeepsItsShadeWhenTheBoardIsResumedWithoutItsTopLayer)
+{
+    // Three layers: once the only tile on top is taken, what is left has its highest tile on layer 1.
+    Start({{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {8, 0, 0}, {12, 0, 0}, {16, 0, 0}}, {1, 2, 3, 3, 2, 1});
+    const Color middle = At(0, 0, 1).Shade();
+    const Color bottom = At(0, 0, 0).Shade();
+    Take(At(0, 0, 2), At(8, 0));
+    Settle();
+
+    Enter();
+    ASSERT_EQ(Board().cardGroup()->GetCardList().size(), 4u) << "the board was resumed rather than dealt afresh";
+    EXPECT_EQ(At(0, 0, 1).Shade(), middle);
+    EXPECT_EQ(At(0, 0, 0).Shade(), bottom);
+    EXPECT_EQ(At(12, 0).Shade(), bottom);
+}
+
+TEST(LayerShades, EachOfSixLayersHasItsOwnStep)
+{
+    for (int depth = 1; depth < 6; ++depth) {
+        SCOPED_TRACE(depth);
+        EXPECT_LT(Lightness(LayerShade(depth)), Lightness(LayerShade(depth - 1)) - 0.15f);
+    }
+}
+
 TEST_F(Layers, ATileShadesTheStripOfTheTileBelowThatShowsPastItsEdge)
 {
     // A tile on a tile, and a lone tile of the same layer that nothing overhangs.
