@@ -17,9 +17,10 @@ constexpr float DimAlpha = 0.5f;
 constexpr Seconds DimTime = 0.4s;
 
 /// What each layer down takes off red, green and blue: a little less off red, so that ivory goes into shade rather
-/// than grey. The floor keeps faces on the deepest layers of a tall stack clear.
-constexpr Color ShadePerLayer{0.085f, 0.09f, 0.105f, 0};
-constexpr int DeepestShade = 4;
+/// than grey. Each of the six layers that levels have gets a step of its own; the sixth, a third darker than the top,
+/// is as deep as a mark keeps 3:1 against its face in every style.
+constexpr Color ShadePerLayer{0.068f, 0.072f, 0.084f, 0};
+constexpr int DeepestShade = 5;
 
 } // namespace
 

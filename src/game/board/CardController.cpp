@@ -36,7 +36,8 @@ void CardController::OnLoad(const GameLevel& level, GameMode gameMode, const std
     }
     if (gameMode == GameMode::Main && RankManager::Instance().CheckIsUnlock())
         ChooseRankFace(valueList);
-    CreateLevel(valueList);
+    const auto& places = m_CurGameLevel.cardList;
+    CreateLevel(valueList, places.empty() ? 0 : std::ranges::max(places, {}, &CardPosition::layer).layer);
 }
 
 void CardController::OnRecover(const LevelHistoryData& historyData, GameMode gameMode)
@@ -55,7 +56,8 @@ void CardController::OnRecover(const LevelHistoryData& historyData, GameMode gam
                .rankSelectCardID = historyData.RankCardID,
                .rankCardCount = historyData.RankCardCount};
     game.SetGameTimer(Seconds(historyData.GameTime));
-    CreateLevel(historyData.valueList);
+    // The tiles that are left may no longer reach the top, but the layout's layer count is saved with them.
+    CreateLevel(historyData.valueList, m_CurGameLevel.groupCount - 1);
 }
 
 std::optional<LevelHistoryData> CardController::OnSaveLevelHistory() const
@@ -117,13 +119,13 @@ void CardController::ChooseRankFace(const std::vector<int>& valueList)
     m_Tally.rankCardCount = static_cast<int>(std::ranges::count(candidates, m_Tally.rankSelectCardID));
 }
 
-void CardController::CreateLevel(const std::vector<int>& valueList)
+void CardController::CreateLevel(const std::vector<int>& valueList, int topLayer)
 {
     GameController::Instance()->LockGame(true);
     m_CardGroup = Instantiate<CardGroup>(Owner(), "CardGroup");
     m_CardGroup->Owner().SetLocalPosition(
         {CardConstant::CardGroupOffsetForShadowX, CardConstant::CardGroupOffsetForShadowY});
-    m_CardGroup->Create(m_CurGameLevel.cardList, valueList);
+    m_CardGroup->Create(m_CurGameLevel.cardList, valueList, topLayer);
     SetScaleAndPosition(false);
     CardEnterAnim();
 }

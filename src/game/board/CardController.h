@@ -149,7 +149,8 @@ private:
     void OnUpdate() override;
 
     // Building
-    void CreateLevel(const std::vector<int>& valueList);
+    /// `topLayer` is the highest layer of the board as it was dealt, which the tiles' shades count down from.
+    void CreateLevel(const std::vector<int>& valueList, int topLayer);
     void ChooseRankFace(const std::vector<int>& valueList);
     bool HasSpecialGuide() const;
     void ShowSpecialGuide(bool show);

@@ -62,10 +62,10 @@ void CardGroup::ShadeLayers()
         card->SetLayerShade(LayerShade(m_TopLayer - card->Place().layer));
 }
 
-void CardGroup::Create(std::span<const CardPosition> places, std::span<const int> faces)
+void CardGroup::Create(std::span<const CardPosition> places, std::span<const int> faces, int topLayer)
 {
     m_CardList.clear();
-    m_TopLayer = places.empty() ? 0 : std::ranges::max(places, {}, &CardPosition::layer).layer;
+    m_TopLayer = std::max(topLayer, places.empty() ? 0 : std::ranges::max(places, {}, &CardPosition::layer).layer);
     for (std::size_t i = 0; i < places.size(); ++i)
         AddCard({places[i], faces[i]});
     RefreshPlaces();

@@ -135,7 +135,9 @@ const Sprite* DataManager::GetRankIconByID(int id) const
 
 const Sprite* DataManager::GetRankGameIconByID(int id) const
 {
-    return EntryOrFirst(m_SpriteAssets.m_RankGameIconLists, id);
+    // The goal tile lies among the others, so it is drawn on the player's style of tile.
+    const std::vector<SpriteLink>& styled = GetCardTheme().m_RankCardLists;
+    return EntryOrFirst(styled.empty() ? m_SpriteAssets.m_RankGameIconLists : styled, id);
 }
 
 const std::string& DataManager::GetBotNameByID(int id) const

@@ -41,7 +41,7 @@ void from_json(const Json& json, SpriteLink& link)
 
 MAHJONG_JSON_RECORD(BgTheme, Background, Kuang, Center, Preview)
 MAHJONG_JSON_RECORD(CardTheme, m_NormalCardLists, m_FlowerCardLists, m_SeasonCardLists, m_Back, m_Mask, m_ShadowBack,
-                    m_ShadowFront)
+                    m_ShadowFront, m_RankCardLists)
 MAHJONG_JSON_RECORD(DailyMonthSprite, m_IconOff, m_Icon, m_IconDi, m_IconLine)
 MAHJONG_JSON_RECORD(SpriteAssets, m_BgThemeLists, m_TileLists, m_DailyMonthLists, m_PlayerHeadLists, m_RankIconLists,
                     m_RankGameIconLists)

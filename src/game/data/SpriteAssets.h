@@ -34,6 +34,7 @@ struct CardTheme {
     SpriteLink m_Mask; ///< Laid over covered tiles.
     SpriteLink m_ShadowBack;
     SpriteLink m_ShadowFront;
+    std::vector<SpriteLink> m_RankCardLists; ///< The leaderboard's goal tiles in this style, by goal.
 
     /// 1 to 34, 101 to 104 (flowers) or 201 to 204 (seasons); no picture for any other value.
     const Sprite* Face(int value) const;
@@ -53,7 +54,7 @@ struct SpriteAssets {
     std::vector<DailyMonthSprite> m_DailyMonthLists;
     std::vector<SpriteLink> m_PlayerHeadLists;
     std::vector<SpriteLink> m_RankIconLists;
-    std::vector<SpriteLink> m_RankGameIconLists;
+    std::vector<SpriteLink> m_RankGameIconLists; ///< For a style that has no goal tiles of its own.
 };
 
 struct RankBotNameGroup {

@@ -139,6 +139,39 @@ TEST_F(GameData, EveryStyleNumbersItsTilesLargeEnoughToReadOnABoard)
     }
 }
 
+TEST_F(GameData, TheLeaderboardsGoalTileIsGildedOnThePlayersOwnStyleOfTile)
+{
+    // A goal tile lies among the others: where its gilding ends, at the edge of its face and on its thickness, it is
+    // the style's own block, not a gold one pasted on.
+    constexpr float Scale = 1;
+    const auto capture = [&](const Sprite* sprite) {
+        Node& node = CanvasNode().AddChild().SetSize(sprite->size);
+        node.Add<Image>().SetSprite(sprite);
+        Bitmap picture = CaptureNode(node, Scale);
+        node.Destroy();
+        return picture;
+    };
+    const std::vector<CardTheme>& styles = m_Data->Sprites().m_TileLists;
+    for (int style = 0; style < std::ssize(styles); ++style) {
+        PlayerDataModule::Instance().SetCurrentStyle(style);
+        const Bitmap blank = capture(Resources::LoadSprite(fmt::format("tiles{}/blank", style)));
+        for (int goal = 0; goal < 5; ++goal) {
+            const Sprite* tile = m_Data->GetRankGameIconByID(goal);
+            ASSERT_TRUE(tile);
+            SCOPED_TRACE(tile->name);
+            const Bitmap drawn = capture(tile);
+            // The face's rim outside the gilded frame, the right-hand side and the bottom of the block.
+            for (const auto& [x, y] : {std::pair(4, 120), std::pair(198, 130), std::pair(95, 250)}) {
+                const Pixel a = drawn.At(x, y), b = blank.At(x, y);
+                EXPECT_LE(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 12) << x << ", " << y;
+            }
+            // The gilded frame inside the face's rim.
+            const Pixel gilt = drawn.At(10, 120);
+            EXPECT_GE(gilt.r - gilt.b, 120) << int(gilt.r) << " " << int(gilt.g) << " " << int(gilt.b);
+        }
+    }
+}
+
 TEST_F(GameData, ThePlayerKeepsANameAndNeverOwesProps)
 {
     const std::string name = PlayerDataModule::Instance().PlayerName();
