@@ -24,6 +24,7 @@ constexpr RowStyle SelfStyle{"skin/card_green", "skin/pill_paper", Skin::Palette
 constexpr std::array MedalInks{Color::Hex(0x6b3505), Color::Hex(0x2f3f52), Color::Hex(0x431b06)};
 
 constexpr float NameLeft = 268;
+constexpr float NameGap = 10; ///< Between the end of a long name and what comes after it.
 constexpr float ScoreRoom = 230;
 constexpr float Lift = 4; ///< A card's face lies this far above its centre.
 /// However far a name has to narrow, it never runs into the rest of its row.
@@ -44,7 +45,7 @@ const Sprite* RankChestOf(int place)
 
 void RankItem::BuildRow(Node& row, float roomOnRight)
 {
-    const float nameWidth = row.Size().x - NameLeft - ScoreRoom - roomOnRight;
+    const float nameWidth = row.Size().x - NameLeft - ScoreRoom - roomOnRight - NameGap;
     m_ImgBg = Skin::AddPanel(row, "m_ImgBg", BotStyle.background).Get<Image>();
     m_ImgTou = Skin::AddPicture(row, "m_ImgTou", "contest/medal_1", {Anchor::Left, 78, Lift, 124});
     m_LabelNum = Skin::AddLabel(row, "m_LabelNum", {}, Skin::Number, {Anchor::Left, 78, Lift + 4, 112}).SetWrap(false);
