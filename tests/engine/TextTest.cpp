@@ -103,6 +103,23 @@ TEST_F(TextTest, BestFitShrinksRatherThanBreakAWord)
     EXPECT_EQ(label.SetBestFit(36).Layout().fontSize, 36);
 }
 
+TEST_F(TextTest, BestFitNarrowsALineThatMayNotWrapOnceItIsAsSmallAsItMayBe)
+{
+    Text& label = AddLabel("WWWW WWWW", {200, 100}).SetWrap(false).SetBestFit(36, 0.5f);
+    const float natural = label.PreferredWidth() * 36 / 40;
+    ASSERT_EQ(label.Layout().lines.size(), 1u);
+    EXPECT_EQ(label.Layout().fontSize, 36);
+    EXPECT_NEAR(label.Layout().narrowing, 200 / natural, 0.01);
+    EXPECT_NEAR(label.Layout().lines[0].box.Width(), 200, 0.1);
+    const std::span<const Mesh> meshes = label.Meshes();
+    for (const Vertex& vertex : meshes.back().vertices)
+        EXPECT_LE(std::abs(vertex.position.x), 101) << "a glyph runs out of the box";
+
+    EXPECT_EQ(label.SetBestFit(36, 0.9f).Layout().narrowing, 0.9f) << "it narrows no further than it may";
+    EXPECT_EQ(label.SetBestFit(36).Layout().narrowing, 1) << "unless it is asked to";
+    EXPECT_EQ(label.SetBestFit(36, 0.5f).SetWrap(true).Layout().narrowing, 1) << "a line that may wrap wraps";
+}
+
 TEST_F(TextTest, DrawsAnyBytesAtAll)
 {
     const std::vector<std::string> pieces{"<b>",  "</b>",     "<size=999>", "<size=-1>", "</size>", "<", "\n",

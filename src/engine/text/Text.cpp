@@ -53,9 +53,9 @@ Text& Text::SetRichText(bool richText)
     return Change(m_Settings.richText, richText);
 }
 
-Text& Text::SetBestFit(std::optional<float> smallestSize)
+Text& Text::SetBestFit(std::optional<float> smallestSize, float narrowest)
 {
-    return Change(m_Settings.smallestSize, smallestSize);
+    return Change(m_Settings.smallestSize, smallestSize).Change(m_Settings.narrowest, narrowest);
 }
 
 Text& Text::SetOutline(Color color, float width)

@@ -33,7 +33,8 @@ public:
     /// Turn it off for what a player has typed.
     Text& SetRichText(bool richText);
     /// Shrinks the text from its font size, as far as `smallestSize`, to keep it in the rectangle. None turns that off.
-    Text& SetBestFit(std::optional<float> smallestSize);
+    /// A line still too wide then narrows its glyphs as far as `narrowest` of their width (`TextSettings::narrowest`).
+    Text& SetBestFit(std::optional<float> smallestSize, float narrowest = 1);
 
     Text& SetColor(Color color) { return Graphic::SetColor(color), *this; }
     /// A stroke of that many units around the glyphs; a width of 0 removes it. Both shrink with a best fit.

@@ -80,13 +80,15 @@ void Text::AddQuads(Mesh& mesh, float stroke, Vec2 shift, std::optional<Color> c
 {
     const std::shared_ptr<GlyphPage> page = m_Page.lock();
     mesh.texture = &page->GetTexture();
-    for (const PlacedGlyph& glyph : Layout().glyphs) {
+    const TextLayout& layout = Layout();
+    for (const PlacedGlyph& glyph : layout.glyphs) {
         if (glyph.blank)
             continue;
         if (const PagedGlyph* paged = page->FindOrAdd(*glyph.face, RequestFor(glyph, m_PixelsPerUnit, stroke))) {
             const Vec2 origin = glyph.origin + shift;
-            mesh.AddRect({origin + paged->box.min * glyph.size, origin + paged->box.max * glyph.size},
-                         paged->uvBottomLeft, paged->uvTopRight, color.value_or(glyph.color.value_or(MeshColor())));
+            const Vec2 scale = Vec2(layout.narrowing, 1) * glyph.size;
+            mesh.AddRect({origin + paged->box.min * scale, origin + paged->box.max * scale}, paged->uvBottomLeft,
+                         paged->uvTopRight, color.value_or(glyph.color.value_or(MeshColor())));
         }
     }
 }

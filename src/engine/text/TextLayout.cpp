@@ -185,7 +185,10 @@ TextLayout LayOutText(std::string_view text, const TextSettings& settings, const
     TextLayout layout{.fontSize = FittingSize(items, settings, box.Size())};
     const float scale = layout.fontSize / settings.size;
     const Block block = BreakLines(items, settings, box.Width() / scale);
-    layout.size = block.size * scale;
+    if (const float room = box.Width() / scale; settings.narrowest < 1 && block.size.x > room + Tolerance)
+        layout.narrowing = std::clamp(room / block.size.x, std::min(settings.narrowest, 1.0f), 1.0f);
+    const Vec2 stretch(scale * layout.narrowing, scale);
+    layout.size = block.size * stretch;
     layout.glyphs.reserve(items.size());
 
     const Vec2 before = SpareRoomBefore(settings.align);
@@ -193,14 +196,14 @@ TextLayout LayOutText(std::string_view text, const TextSettings& settings, const
     for (const Line& line : block.lines) {
         const float baseline = top - line.em * scale * Ascent;
         const float bottom = baseline - line.em * scale * Descent;
-        float x = box.min.x + (box.Width() - line.width * scale) * before.x;
+        float x = box.min.x + (box.Width() - line.width * stretch.x) * before.x;
         const std::size_t offset = line.begin < items.size() ? items[line.begin].glyph.offset : text.size();
         layout.lines.push_back(
-            {line.begin, line.end - line.begin, offset, {{x, bottom}, {x + line.width * scale, top}}});
+            {line.begin, line.end - line.begin, offset, {{x, bottom}, {x + line.width * stretch.x, top}}});
         for (const Item& item : std::span(items).subspan(line.begin, line.end - line.begin)) {
             PlacedGlyph& glyph = layout.glyphs.emplace_back(item.glyph);
-            glyph.origin = Vec2(x, baseline) + glyph.origin * scale;
-            glyph.cell = {{x, bottom}, {x + item.advance * scale, top}};
+            glyph.origin = Vec2(x, baseline) + glyph.origin * stretch;
+            glyph.cell = {{x, bottom}, {x + item.advance * stretch.x, top}};
             glyph.size *= scale;
             x = glyph.cell.max.x;
         }

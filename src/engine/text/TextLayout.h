@@ -38,6 +38,9 @@ struct TextSettings {
     bool wrap = true;
     bool richText = true;
     std::optional<float> smallestSize; ///< Best fit: the text shrinks from `size` as far as this to stay in its box.
+    /// A line still too wide for the box at the smallest size, as one that doesn't wrap can be, then narrows its glyphs
+    /// as far as this share of their width, keeping their height. 1 never narrows them.
+    float narrowest = 1;
 
     bool operator==(const TextSettings&) const = default;
 };
@@ -66,6 +69,7 @@ struct TextLayout {
     std::vector<TextLine> lines;     ///< None for an empty text.
     Vec2 size{0, 0};                 ///< Of the block of lines.
     float fontSize = 0;              ///< After best fit.
+    float narrowing = 1;             ///< The share of their width that the glyphs keep, after best fit.
 
     std::span<const PlacedGlyph> GlyphsOf(const TextLine& line) const
     {

@@ -65,7 +65,7 @@ private:
 
 class RankSmallItem : public RankItem {
 public:
-    static constexpr Vec2 Size{800, 136};
+    static constexpr Vec2 Size{824, 136}; ///< As wide as the dialog's paper lets it be, for the name's sake.
 
     void Build();
     void Init(int index, const RankBotData& row);

@@ -165,6 +165,69 @@ TEST_F(RankTest, TheBoardPinsThePlayerByTheirPlainNameAndLeadsHomeOrIntoALevel)
     EXPECT_TRUE(TestPlayer(Game()).ReachBoard(5s));
 }
 
+/// The widest names that the name dialog takes: twelve of the broadest letters, or twelve Chinese characters.
+TEST_F(RankTest, TheLongestNamesFitTheirRowsOnOneLine)
+{
+    // Where the ink of a row's name lies, and what else the row shows beside it.
+    const auto expectFits = [this](const std::string& rowPath) {
+        SCOPED_TRACE(rowPath);
+        const Node* row = Game().Find(rowPath);
+        ASSERT_TRUE(row && row->IsActiveInScene());
+        Text& name = *Ref(row->FindDescendant("m_LabelName"))->Get<Text>();
+        EXPECT_EQ(name.GetText(), PlayerDataModule::Instance().PlayerName());
+        ASSERT_EQ(name.Layout().lines.size(), 1u);
+        EXPECT_GE(name.Layout().fontSize, 36);
+        // Less half a pixel, for the rounding where the name's box meets the goal picture's.
+        const Rect ink = name.Owner().WorldTransform().Bounds(name.Layout().lines[0].box).Grown({-0.5f, -0.5f});
+        const Rect card = Ref(row->FindDescendant("m_ImgBg"))->WorldRect();
+        EXPECT_EQ(ink.Intersection(card), ink) << "the name runs off its card";
+        for (const char* other : {"m_ImgHead", "m_ImgIcon", "m_ImgScoreBg", "m_ImgReward", "play"}) {
+            const Node* node = row->FindDescendant(other);
+            if (node && node->IsActiveInScene()) {
+                EXPECT_FALSE(ink.Overlaps(node->WorldRect())) << "the name runs into " << other;
+            }
+        }
+    };
+    const std::string names[] = {"WWWWWWWWWWWW", "MMMMMMMMMMMM", "麒麟鑫龘鬱齉鸞饕餮鑾瀟灑"};
+    for (const auto& [locale, window] : {std::pair("en_US", Vec2(405, 720)),
+                                         {"zh_CN", Vec2(1080, 1920)},
+                                         {"en_US", Vec2(720, 1680)},
+                                         {"zh_CN", Vec2(1440, 1920)}}) {
+        SCOPED_TRACE(locale);
+        m_Device->facts.SetLocale(locale);
+        m_Options.engine.screenSize = window;
+        BootAtHome(26);
+        for (const std::string& typed : names) {
+            SCOPED_TRACE(typed);
+            ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnSet"));
+            ASSERT_TRUE(TapWhenReady("SettingHomeDialog/m_BtnName"));
+            Game().Wait(0.6s);
+            Game().Tap("PlayerNameDialog/m_InputPlayerName");
+            Game().Type(typed);
+            ASSERT_TRUE(TapWhenReady("PlayerNameDialog/m_BtnConfirm"));
+            Game().Wait(0.6s);
+            ASSERT_EQ(PlayerDataModule::Instance().PlayerName(), typed);
+            ReachHome();
+
+            PlacePlayer(3);
+            OpenBoard();
+            expectFits("RankPanel/m_SelfRankItem");
+            expectFits("RankPanel/m_ListRank/" + std::to_string(Contest().GetSelfBotDataIndex()));
+            Game().Back();
+            ReachHome();
+
+            ShowResult(12, 3);
+            Game().Wait(0.5s);
+            expectFits("RankResultDialog/m_SelfItem");
+            Game().Wait(3s);
+            expectFits("RankResultDialog/m_ScrollRect/" + std::to_string(Contest().GetSelfBotDataIndex()));
+            Game().Back();
+            ReachHome();
+        }
+        Quit();
+    }
+}
+
 TEST_F(RankTest, TheBoardSettlesAContestThatEndsWhileItIsOpen)
 {
     BootAtHome(26);
