@@ -207,6 +207,12 @@ TEST_F(RankTest, TheLongestNamesFitTheirRowsOnOneLine)
             ASSERT_TRUE(TapWhenReady("PlayerNameDialog/m_BtnConfirm"));
             Game().Wait(0.6s);
             ASSERT_EQ(PlayerDataModule::Instance().PlayerName(), typed);
+            // The settings show it on one line too, clear of the pencil.
+            Text& shown = *Ref(Game().Find("SettingHomeDialog/m_LabelName"))->Get<Text>();
+            ASSERT_EQ(shown.Layout().lines.size(), 1u);
+            EXPECT_GE(shown.Layout().fontSize, 36);
+            const Rect ink = shown.Owner().WorldTransform().Bounds(shown.Layout().lines[0].box);
+            EXPECT_FALSE(ink.Overlaps(Ref(Game().Find("SettingHomeDialog/pencil"))->WorldRect()));
             ReachHome();
 
             PlacePlayer(3);
