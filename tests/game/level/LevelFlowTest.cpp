@@ -21,6 +21,20 @@ protected:
     }
 
     void StartStuck() { StartLoose({1, 2, 3, 4}); }
+
+    /// Plays a season level of eight loose tiles, which is won by taking the four whose face is 7.
+    GameLevel StartSeasonLevelWithTarget()
+    {
+        GameLevel level{.groupCount = 1, .targetType = 7, .targetCount = 4};
+        for (int i = 0; i < 8; ++i)
+            level.cardList.push_back({4 * (i % 4), -2 * (i / 4), 0});
+        ReplaceLevels("Act_1/LevelDataGroup_100", level.ToJson());
+        StartLevel(40);
+        ActManager::Instance().CheckActivitie();
+        Level().Load(GameMode::Act, GameController::CurrentLevel, false);
+        Game().Wait(3s);
+        return level;
+    }
 };
 
 } // namespace
@@ -127,14 +141,7 @@ TEST_F(LevelFlow, ALevelThatIsMissingOrCannotBeDealtSendsThePlayerBackAndChanges
 
 TEST_F(LevelFlow, AnActivityTargetWinsWithTilesLeftAndNoneOfThemIsSaved)
 {
-    GameLevel level{.groupCount = 1, .targetType = 7, .targetCount = 4};
-    for (int i = 0; i < 8; ++i)
-        level.cardList.push_back({4 * (i % 4), -2 * (i / 4), 0});
-    ReplaceLevels("Act_1/LevelDataGroup_100", level.ToJson());
-    StartLevel(40);
-    ActManager::Instance().CheckActivitie();
-    Level().Load(GameMode::Act, GameController::CurrentLevel, false);
-    Game().Wait(3s);
+    StartSeasonLevelWithTarget();
 
     const auto takeTargets = [&] {
         CardGroup::Cards cards = Board().cardGroup()->GetCardList();
@@ -194,14 +201,7 @@ TEST_F(LevelFlow, ASavedBoardResumesOnlyWhenItsLayoutFacesAndGoalReadWhole)
 
 TEST_F(LevelFlow, ASeasonBoardWhoseGoalCountDoesNotReadIsDealtAnew)
 {
-    GameLevel level{.groupCount = 1, .targetType = 7, .targetCount = 4};
-    for (int i = 0; i < 8; ++i)
-        level.cardList.push_back({4 * (i % 4), -2 * (i / 4), 0});
-    ReplaceLevels("Act_1/LevelDataGroup_100", level.ToJson());
-    StartLevel(40);
-    ActManager::Instance().CheckActivitie();
-    Level().Load(GameMode::Act, GameController::CurrentLevel, false);
-    Game().Wait(3s);
+    GameLevel level = StartSeasonLevelWithTarget();
     const int id = Saved(GameMode::Act)->gameLevel.id;
 
     // The four goal tiles are taken, and the count that says so doesn't read.
