@@ -69,7 +69,8 @@ float RelativeLuminance(Color colour)
 
 float Contrast(Color a, Color b)
 {
-    const auto [darker, lighter] = std::minmax(RelativeLuminance(a), RelativeLuminance(b));
+    // Taken by value: the references that std::minmax returns would outlive the luminances.
+    const auto [darker, lighter] = std::minmax({RelativeLuminance(a), RelativeLuminance(b)});
     return (lighter + 0.05f) / (darker + 0.05f);
 }
 
