@@ -13,6 +13,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace mahjong {
 
@@ -52,11 +55,49 @@ bool IsValid(const RankData& data)
            std::ranges::all_of(rows, IsValidRow);
 }
 
+/// The stored contest, in which the player's row is known by its name alone. Should no row bear the player's name and
+/// just one row's name not read, that row is the player's, since a contest holds the player once; its other members
+/// say nothing that the contest doesn't hold elsewhere. Any other row whose name doesn't read is an opponent's.
+std::string StoredContestText()
+{
+    std::string text = PlayerPrefsUtil::GetString(RankConst::RankDataKey);
+    std::optional<Json> contest = TryParseJson(text);
+    const auto rows = contest && contest->is_object() ? contest->find("m_BotDataLists") : Json::iterator();
+    if (!contest || !contest->is_object() || rows == contest->end() || !rows->is_array())
+        return text;
+    std::vector<Json*> unnamed;
+    for (Json& row : *rows) {
+        const auto name = row.is_object() ? row.find("m_NameId") : row.end();
+        if (!row.is_object() || name == row.end())
+            continue;
+        int id = 0;
+        try {
+            ReadJson(*name, id);
+        } catch (const std::exception&) {
+            unnamed.push_back(&*name);
+            continue;
+        }
+        if (id == RankBotData::SelfNameId)
+            return text;
+    }
+    if (unnamed.size() != 1)
+        return text;
+    Log::Warning("The contest's row whose name doesn't read is the player's, since no other row is");
+    *unnamed.front() = RankBotData::SelfNameId;
+    return ToJsonText(*contest);
+}
+
 } // namespace
 
 void RankManager::OnInit()
 {
-    m_RankData = PlayerPrefsUtil::GetValid<RankData>(RankConst::RankDataKey, IsValid).value_or(RankData());
+    const std::string text = StoredContestText();
+    std::optional<RankData> stored = JsonUtil::DeserializeJsonToObj<RankData>(text, RankConst::RankDataKey);
+    if (!text.empty() && !(stored && IsValid(*stored))) {
+        PlayerPrefsUtil::detail::LogIgnoredRecord(RankConst::RankDataKey);
+        stored.reset();
+    }
+    m_RankData = stored.value_or(RankData());
     // A stored time with an offset reads as local time, and the game clock is UTC.
     for (DateTime* time : {&m_RankData.m_EndTime, &m_RankData.m_BotScoreRefreshTime}) {
         if (time->Kind() == DateTimeKind::Local)

@@ -141,6 +141,25 @@ TEST_F(RankTest, TreatsAnImpossibleRecordAsAbsent)
     EXPECT_EQ(Contest().m_RankData.m_Score, 40);
     EXPECT_EQ(Contest().m_RankData.m_BotDataLists.at(3).m_NameId, 0);
     EXPECT_TRUE(m_Log.Contains("RankBotData.m_NameId"));
+
+    // The player's row is known by its name alone; when that doesn't read, it is the one row that isn't known. Two
+    // such rows leave the player unknown, and the contest is refused.
+    const int self =
+        int(std::ranges::find(sound["m_BotDataLists"], -1, [](const Json& row) { return row["m_NameId"].get<int>(); }) -
+            sound["m_BotDataLists"].begin());
+    for (const bool isAlone : {true, false}) {
+        Json damaged = sound;
+        damaged["m_BotDataLists"][self]["m_NameId"] = "y";
+        if (!isAlone)
+            damaged["m_BotDataLists"][self == 0 ? 1 : 0]["m_NameId"] = "z";
+        Store().SetString("RankDataKey", damaged.dump());
+        Contest().Destroy();
+        EXPECT_EQ(Contest().GetRankStata(), isAlone ? RankStataType::Ing : RankStataType::Lock) << isAlone;
+        if (isAlone) {
+            EXPECT_EQ(Contest().m_RankData.m_Score, 40);
+            EXPECT_TRUE(Contest().m_RankData.m_BotDataLists.at(self).IsSelf());
+        }
+    }
 }
 
 TEST_F(RankTest, TheBoardPinsThePlayerByTheirPlainNameAndLeadsHomeOrIntoALevel)
