@@ -1,5 +1,7 @@
 #include "game/signin/SignInModel.h"
 
+#include "core/Format.h"
+#include "core/Log.h"
 #include "foundation/storage/PlayerPrefsUtil.h"
 #include "foundation/timing/TimeCenter.h"
 #include "game/activity/ActPlayerPrefsUtil.h"
@@ -34,11 +36,58 @@ bool IsValid(const SignInData& data)
     return IsDay(data.m_CurDay) && std::ranges::all_of(data.m_RewardDayLists, isClaimedOnce);
 }
 
+/// How many of the stored days claimed don't read: all of them when the list doesn't.
+std::ptrdiff_t UnreadDays(const std::string& text)
+{
+    const Json record = TryParseJson(text).value_or(Json());
+    const auto days = record.is_object() ? record.find("m_RewardDayLists") : record.end();
+    if (!record.is_object() || days == record.end())
+        return 0;
+    if (!days->is_array())
+        return SignInModel::DayCount;
+    return std::ranges::count_if(*days, [](const Json& day) {
+        int number = 0;
+        try {
+            ReadJson(day, number);
+            return false;
+        } catch (const std::exception&) {
+            return true;
+        }
+    });
+}
+
+/// The current day and the days claimed follow from each other. A current day that doesn't read is the last day
+/// claimed, which never pays a day early; a day claimed that doesn't read may be any day up to the current one that
+/// isn't claimed otherwise, so they all count as claimed, and none is paid twice. So do all days up to the current
+/// one when the list doesn't read. The time that the current day was
+/// reached that doesn't read is today's, which brings no day forward.
+bool MendAndCheck(SignInData& data, std::ptrdiff_t unreadDays)
+{
+    if (data.m_CurDay == 0 && !data.m_RewardDayLists.empty()) {
+        data.m_CurDay = std::max(1, std::ranges::max(data.m_RewardDayLists));
+        Log::Warning(Format("The sign-in's current day is taken from the days claimed: {0}", data.m_CurDay));
+    }
+    if (!IsValid(data))
+        return false;
+    for (int day = 1; unreadDays > 0 && day <= data.m_CurDay; ++day) {
+        if (std::ranges::count(data.m_RewardDayLists, day) == 0) {
+            Log::Warning(Format("A day claimed doesn't read, so day {0} counts as claimed", day));
+            data.m_RewardDayLists.push_back(day);
+        }
+    }
+    if (std::ssize(data.m_RewardDayLists) >= SignInModel::DayCount)
+        data.m_IsAllComplete = true;
+    return true;
+}
+
 } // namespace
 
 void SignInModel::InitData()
 {
-    const auto stored = PlayerPrefsUtil::GetValid<SignInData>(GameDefine::SignInData, IsValid);
+    const SignInData readFrom{.m_CurDay = 0, .m_LastTime = Today().UnixSeconds()};
+    const std::ptrdiff_t unreadDays = UnreadDays(PlayerPrefsUtil::GetString(GameDefine::SignInData));
+    const auto stored = PlayerPrefsUtil::GetValid<SignInData>(
+        GameDefine::SignInData, [&](SignInData& data) { return MendAndCheck(data, unreadDays); }, readFrom);
     m_SignData = stored.value_or(SignInData());
     if (stored)
         RefreshData();
