@@ -1,10 +1,15 @@
 #include "game/themes/ThemeModel.h"
 
+#include "core/Format.h"
+#include "core/Log.h"
+
 #include "foundation/panels/UIManager.h"
 #include "foundation/storage/PlayerPrefsUtil.h"
 #include "game/data/DataManager.h"
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
 
 namespace mahjong {
 
@@ -17,11 +22,23 @@ bool IsValidList(const std::vector<int>& themes, std::ptrdiff_t themeCount)
     return !themes.empty() && std::ranges::all_of(themes, [=](int id) { return id >= 0 && id < themeCount; });
 }
 
-bool IsValid(const ThemeData& data)
+/// Each kind of theme stands alone: a list that holds what can't be, or nothing at all since none of its items read,
+/// is a new player's, and the other list is kept.
+bool MendLists(ThemeData& data, const ThemeData& fresh)
 {
     const SpriteAssets& art = DataManager::Instance()->Sprites();
-    return IsValidList(data.m_BgLists, std::ssize(art.m_BgThemeLists)) &&
-           IsValidList(data.m_TileLists, std::ssize(art.m_TileLists));
+    bool isWhole = true;
+    for (auto [themes, freshThemes, count, name] :
+         {std::tuple(&data.m_BgLists, &fresh.m_BgLists, std::ssize(art.m_BgThemeLists), "backgrounds"),
+          std::tuple(&data.m_TileLists, &fresh.m_TileLists, std::ssize(art.m_TileLists), "tile styles")}) {
+        if (!IsValidList(*themes, count)) {
+            Log::Error(Format("The {0} of \"{1}\" hold what can't be; a new player's count instead", name,
+                              GameDefine::ThemeUnLockData));
+            *themes = *freshThemes;
+            isWhole = false;
+        }
+    }
+    return isWhole;
 }
 
 } // namespace
@@ -29,9 +46,15 @@ bool IsValid(const ThemeData& data)
 void ThemeModel::InitData()
 {
     const ThemeData fresh{{0, 1, 2}, {0, 1, 2}};
-    const auto stored = PlayerPrefsUtil::GetValid<ThemeData>(GameDefine::ThemeUnLockData, IsValid, fresh);
+    std::optional<ThemeData> stored;
+    if (const std::string text = PlayerPrefsUtil::GetString(GameDefine::ThemeUnLockData); !text.empty()) {
+        stored = JsonUtil::DeserializeJsonToObj<ThemeData>(text, GameDefine::ThemeUnLockData, fresh);
+        if (!stored)
+            PlayerPrefsUtil::detail::LogIgnoredRecord(GameDefine::ThemeUnLockData);
+    }
+    const bool isWhole = stored && MendLists(*stored, fresh);
     m_ThemeData = stored.value_or(fresh);
-    if (!stored)
+    if (!isWhole)
         SaveData();
 }
 

@@ -111,36 +111,56 @@ TEST_F(SignInTest, NoGiftsWordsRunIntoAnotherPicture)
 TEST_F(SignInTest, TreatsImpossibleRecordsAsAbsent)
 {
     BootAtHome(4);
-    const std::tuple<const char*, const char*> damages[] = {
-        {"SignInData", "{"},
-        {"SignInData", R"({"m_CurDay":8})"},
-        {"SignInData", R"({"m_CurDay":2,"m_RewardDayLists":[1,1]})"},
-        {"ThemeUnLockData", R"({"m_BgLists":[],"m_TileLists":[0]})"},
-        {"ThemeUnLockData", R"({"m_BgLists":[0,4],"m_TileLists":[0]})"},
+    // Each list of themes stands alone: one that holds what can't be is a new player's.
+    const std::tuple<const char*, const char*, const char*> damages[] = {
+        {"SignInData", "{", nullptr},
+        {"SignInData", R"({"m_CurDay":8})", nullptr},
+        {"SignInData", R"({"m_CurDay":2,"m_RewardDayLists":[1,1]})", nullptr},
+        {"ThemeUnLockData", R"({"m_BgLists":[],"m_TileLists":[0]})", R"({"m_BgLists":[0,1,2],"m_TileLists":[0]})"},
+        {"ThemeUnLockData", R"({"m_BgLists":[0,4],"m_TileLists":[0]})", R"({"m_BgLists":[0,1,2],"m_TileLists":[0]})"},
+        {"ThemeUnLockData", R"({"m_BgLists":["x"],"m_TileLists":[0,1,2,3]})",
+         R"({"m_BgLists":[0,1,2],"m_TileLists":[0,1,2,3]})"},
     };
-    for (const auto& [key, text] : damages) {
+    for (const auto& [key, text, mended] : damages) {
         const std::string fresh = Store().GetString(key);
         m_Log.Clear();
         Store().SetString(key, text);
         ThemeModel::Instance().InitData();
         SignIn().InitData();
-        EXPECT_EQ(Store().GetString(key), fresh) << text;
+        EXPECT_EQ(Store().GetString(key), mended ? mended : fresh) << text;
         EXPECT_TRUE(m_Log.Contains(key)) << text;
     }
 
-    // A member that can't be read is one that the record lacks, and the rest of it stands.
+    // A member that can't be read costs itself alone, and the rest of the record stands. The days claimed that can't
+    // be read are all those up to the current day, so that none is paid twice.
     Store().SetString("SignInData", R"({"m_CurDay":2,"m_RewardDayLists":null})");
     SignIn().InitData();
     EXPECT_EQ(SignIn().m_SignData.m_CurDay, 2);
-    EXPECT_TRUE(SignIn().m_SignData.m_RewardDayLists.empty());
+    EXPECT_EQ(SignIn().m_SignData.m_RewardDayLists, (std::vector{1, 2}));
     EXPECT_TRUE(m_Log.Contains(R"("SignInData" is read without SignInData.m_RewardDayLists)"));
 
-    // A day that can't be read is left out, and a theme list that can't be read is a new player's.
-    Store().SetString("SignInData", R"({"m_CurDay":2,"m_RewardDayLists":[1,"x"]})");
+    // A day that can't be read is any day up to the current one that isn't claimed otherwise: they all count as
+    // claimed, so that none is paid twice. A theme list that can't be read is a new player's.
+    for (const auto& [text, claimed] : {std::pair(R"({"m_CurDay":2,"m_RewardDayLists":[1,"x"]})", std::vector{1, 2}),
+                                        {R"({"m_CurDay":4,"m_RewardDayLists":[1,"x",4]})", {1, 4, 2, 3}}}) {
+        m_Log.Clear();
+        Store().SetString("SignInData", text);
+        SignIn().InitData();
+        EXPECT_EQ(SignIn().m_SignData.m_RewardDayLists, claimed) << text;
+        EXPECT_TRUE(m_Log.Contains("SignInData.m_RewardDayLists[1]")) << text;
+        for (int day = 1; day <= SignInModel::DayCount; ++day)
+            EXPECT_FALSE(SignIn().CanClaim(day)) << text << " " << day;
+    }
+
+    // The current day follows from the days claimed, and a time that can't be read brings no day forward: no day is
+    // paid twice or early.
+    Store().SetString("SignInData",
+                      R"({"m_IsUnlock":true,"m_CurDay":"x","m_LastTime":"x","m_RewardDayLists":[1,2,3]})");
     SignIn().InitData();
-    EXPECT_EQ(SignIn().m_SignData.m_CurDay, 2);
-    EXPECT_EQ(SignIn().m_SignData.m_RewardDayLists, std::vector{1});
-    EXPECT_TRUE(m_Log.Contains("SignInData.m_RewardDayLists[1]"));
+    EXPECT_EQ(SignIn().m_SignData.m_CurDay, 3);
+    EXPECT_EQ(SignIn().m_SignData.m_RewardDayLists, (std::vector{1, 2, 3}));
+    EXPECT_FALSE(SignIn().CanClaim(4));
+
     Store().SetString("ThemeUnLockData", R"({"m_BgLists":[0,1,2,3],"m_TileLists":"x"})");
     ThemeModel::Instance().InitData();
     EXPECT_EQ(ThemeModel::Instance().m_ThemeData.m_BgLists, (std::vector{0, 1, 2, 3}));
