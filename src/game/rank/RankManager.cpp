@@ -55,9 +55,24 @@ bool IsValid(const RankData& data)
            std::ranges::all_of(rows, IsValidRow);
 }
 
-/// The stored contest, in which the player's row is known by its name alone. Should no row bear the player's name and
-/// just one row's name not read, that row is the player's, since a contest holds the player once; its other members
-/// say nothing that the contest doesn't hold elsewhere. Any other row whose name doesn't read is an opponent's.
+template <class T>
+std::optional<T> ReadOrNone(const Json& json)
+{
+    try {
+        T value{};
+        ReadJson(json, value);
+        return value;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+/// The stored contest, mended where one of its parts follows from the others.
+/// - The rows are places on the board: a row that doesn't read keeps its place, as a new opponent.
+/// - The player's row is known by its name alone. Should no row bear the player's name and just one row, or its
+///   name, not read, that row is the player's, since a contest holds the player once; its other members say nothing
+///   that the contest doesn't hold elsewhere. Any other row whose name doesn't read is an opponent's.
+/// - The player's score is held twice, by the contest and by the player's row: one that doesn't read is the other.
 std::string StoredContestText()
 {
     std::string text = PlayerPrefsUtil::GetString(RankConst::RankDataKey);
@@ -65,26 +80,87 @@ std::string StoredContestText()
     const auto rows = contest && contest->is_object() ? contest->find("m_BotDataLists") : Json::iterator();
     if (!contest || !contest->is_object() || rows == contest->end() || !rows->is_array())
         return text;
+    const auto score = contest->find("m_Score");
+    const std::optional<int> contestScore = score == contest->end() ? std::nullopt : ReadOrNone<int>(*score);
+
+    bool isMended = false;
     std::vector<Json*> unnamed;
+    Json* self = nullptr;
     for (Json& row : *rows) {
-        const auto name = row.is_object() ? row.find("m_NameId") : row.end();
-        if (!row.is_object() || name == row.end())
-            continue;
-        int id = 0;
-        try {
-            ReadJson(*name, id);
-        } catch (const std::exception&) {
-            unnamed.push_back(&*name);
+        if (!row.is_object()) {
+            Log::Warning("A row of the contest doesn't read; it keeps its place as a new opponent's");
+            row = Json::object();
+            unnamed.push_back(&row);
+            isMended = true;
             continue;
         }
-        if (id == RankBotData::SelfNameId)
-            return text;
+        const auto name = row.find("m_NameId");
+        if (name == row.end())
+            continue;
+        const std::optional<int> id = ReadOrNone<int>(*name);
+        if (!id)
+            unnamed.push_back(&row);
+        else if (*id == RankBotData::SelfNameId)
+            self = &row;
     }
-    if (unnamed.size() != 1)
-        return text;
-    Log::Warning("The contest's row whose name doesn't read is the player's, since no other row is");
-    *unnamed.front() = RankBotData::SelfNameId;
-    return ToJsonText(*contest);
+    if (!self && unnamed.size() == 1) {
+        Log::Warning("The contest's row that doesn't read is the player's, since no other row is");
+        self = unnamed.front();
+        (*self)["m_NameId"] = RankBotData::SelfNameId;
+        isMended = true;
+    }
+
+    if (self) {
+        const auto rowScore = self->find("m_Score");
+        const std::optional<int> selfScore = rowScore == self->end() ? std::nullopt : ReadOrNone<int>(*rowScore);
+        if (selfScore && score != contest->end() && !contestScore) {
+            Log::Warning("The contest's score is taken from the player's row");
+            *score = *selfScore;
+            isMended = true;
+        } else if (contestScore && !selfScore) {
+            Log::Warning("The player's row in the contest takes the contest's score");
+            (*self)["m_Score"] = *contestScore;
+            isMended = true;
+        }
+    }
+    return isMended ? ToJsonText(*contest) : text;
+}
+
+/// Marks that the read leaves on the members that don't read.
+constexpr auto UnreadState = RankStataType(-1);
+const DateTime UnreadTime = DateTime::Max();
+
+RankData ReadFrom()
+{
+    RankData contest;
+    contest.m_StateType = UnreadState;
+    contest.m_EndTime = contest.m_BotScoreRefreshTime = UnreadTime;
+    return contest;
+}
+
+/// A contest runs for a day from the midnight that opened it, and its opponents grow from then on: an end that
+/// doesn't read is a day after the midnight before their last growth, and a last growth that doesn't read is now,
+/// which makes them grow no more than they did. A contest with rows has opened, so a state that doesn't read is the
+/// end's: running until then, and over after it. Returns whether a member was mended.
+bool MendTimesAndState(RankData& contest)
+{
+    const bool isEndRead = contest.m_EndTime != UnreadTime, isGrowthRead = contest.m_BotScoreRefreshTime != UnreadTime;
+    if (!isEndRead) {
+        contest.m_EndTime = isGrowthRead ? contest.m_BotScoreRefreshTime.Date().AddDays(RankConst::ActDurationTime)
+                                         : Now().Date().AddDays(RankConst::ActDurationTime);
+    }
+    if (!isGrowthRead)
+        contest.m_BotScoreRefreshTime = std::min(Now(), contest.m_EndTime);
+    const bool isStateRead = contest.m_StateType != UnreadState;
+    if (!isStateRead) {
+        contest.m_StateType = contest.m_BotDataLists.empty() ? RankStataType::Lock
+                              : contest.m_EndTime > Now()    ? RankStataType::Ing
+                                                             : RankStataType::End;
+    }
+    if (isEndRead && isGrowthRead && isStateRead)
+        return false;
+    Log::Warning("The contest's times or state are taken from its other members");
+    return true;
 }
 
 } // namespace
@@ -92,10 +168,21 @@ std::string StoredContestText()
 void RankManager::OnInit()
 {
     const std::string text = StoredContestText();
-    std::optional<RankData> stored = JsonUtil::DeserializeJsonToObj<RankData>(text, RankConst::RankDataKey);
+    std::optional<RankData> stored = JsonUtil::DeserializeJsonToObj<RankData>(text, RankConst::RankDataKey, ReadFrom());
+    const bool isTimeMended = stored && MendTimesAndState(*stored);
+    // A contest whose rows don't read at all keeps its score against a new board of opponents.
+    bool isMended = isTimeMended || text != PlayerPrefsUtil::GetString(RankConst::RankDataKey);
+    if (stored && stored->m_StateType != RankStataType::Lock && stored->m_BotDataLists.empty()) {
+        Log::Warning("The contest's rows don't read; the player meets new opponents");
+        m_RankData = *stored;
+        InitBotData();
+        stored = m_RankData;
+        isMended = true;
+    }
     if (!text.empty() && !(stored && IsValid(*stored))) {
         PlayerPrefsUtil::detail::LogIgnoredRecord(RankConst::RankDataKey);
         stored.reset();
+        isMended = false;
     }
     m_RankData = stored.value_or(RankData());
     // A stored time with an offset reads as local time, and the game clock is UTC.
@@ -103,6 +190,8 @@ void RankManager::OnInit()
         if (time->Kind() == DateTimeKind::Local)
             *time = time->ToUniversalTime();
     }
+    if (isMended)
+        SaveData();
 }
 
 void RankManager::SaveData() const

@@ -116,7 +116,6 @@ TEST_F(RankTest, TreatsAnImpossibleRecordAsAbsent)
     Contest().GmSetScore(40);
     const Json sound = Record("RankDataKey");
     const char* damages[] = {
-        R"({"op": "replace", "path": "/m_BotDataLists", "value": null})",
         R"({"op": "remove", "path": "/m_BotDataLists/3"})",
         R"({"op": "replace", "path": "/m_BotDataLists/3/m_NameId", "value": 100000})",
         R"({"op": "replace", "path": "/m_BotDataLists/50/m_NameId", "value": 7})",
@@ -142,11 +141,40 @@ TEST_F(RankTest, TreatsAnImpossibleRecordAsAbsent)
     EXPECT_EQ(Contest().m_RankData.m_BotDataLists.at(3).m_NameId, 0);
     EXPECT_TRUE(m_Log.Contains("RankBotData.m_NameId"));
 
-    // The player's row is known by its name alone; when that doesn't read, it is the one row that isn't known. Two
-    // such rows leave the player unknown, and the contest is refused.
-    const int self =
+    // The rows are places: one that doesn't read keeps its place as a new opponent, or as the player when no other
+    // row is. The player's score is held by the contest and by the player's row, and one that doesn't read is the
+    // other. Rows that don't read at all are new opponents.
+    const int player =
         int(std::ranges::find(sound["m_BotDataLists"], -1, [](const Json& row) { return row["m_NameId"].get<int>(); }) -
             sound["m_BotDataLists"].begin());
+    const int opponent = player == 3 ? 4 : 3;
+    for (const std::string& place :
+         {"/m_BotDataLists/" + std::to_string(opponent), "/m_BotDataLists/" + std::to_string(player),
+          std::string("/m_Score"), "/m_BotDataLists/" + std::to_string(player) + "/m_Score",
+          std::string("/m_BotDataLists")}) {
+        Json damaged = sound;
+        damaged[Json::json_pointer(place)] = "x";
+        Store().SetString("RankDataKey", damaged.dump());
+        Contest().Destroy();
+        const RankData& contest = Contest().m_RankData;
+        EXPECT_EQ(Contest().GetRankStata(), RankStataType::Ing) << place;
+        EXPECT_EQ(contest.m_Score, 40) << place;
+        ASSERT_EQ(std::ssize(contest.m_BotDataLists), RankConst::RowCount) << place;
+        const auto self = std::ranges::find_if(contest.m_BotDataLists, &RankBotData::IsSelf);
+        ASSERT_NE(self, contest.m_BotDataLists.end()) << place;
+        EXPECT_EQ(self->m_Score, 40) << place;
+        if (place != "/m_BotDataLists") {
+            EXPECT_EQ(self - contest.m_BotDataLists.begin(), player) << place;
+            EXPECT_EQ(
+                contest.m_BotDataLists.at(opponent).m_Score,
+                place.ends_with(std::to_string(opponent)) ? 0 : sound["m_BotDataLists"][opponent]["m_Score"].get<int>())
+                << place;
+        }
+    }
+
+    // The player's row is known by its name alone; when that doesn't read, it is the one row that isn't known. Two
+    // such rows leave the player unknown, and the contest is refused.
+    const int self = player;
     for (const bool isAlone : {true, false}) {
         Json damaged = sound;
         damaged["m_BotDataLists"][self]["m_NameId"] = "y";
