@@ -24,6 +24,31 @@ bool Contains(const Items& items, Item item)
     return std::ranges::find(items, item) != std::ranges::end(items);
 }
 
+/// What the stored season's members say of the ones that don't read, which the read leaves at these marks.
+constexpr auto UnreadState = State(-1);
+const DateTime UnreadTime = DateTime::Max();
+
+/// The end of the season and the start of the next are a rest apart, so one that doesn't read follows from the other.
+/// The state follows from the level and the end: a season that has a level to play is running until its end, which
+/// the first check then finds; one whose every level is won is finished.
+bool MendAndCheck(ActSaveData& data)
+{
+    using Const = ActManager::Const;
+    const bool isEndRead = data.m_EndTime != UnreadTime, isNextRead = data.m_NextStartTime != UnreadTime;
+    if (!isEndRead)
+        data.m_EndTime = isNextRead ? data.m_NextStartTime.AddDays(-Const::NextDurationDays) : DateTime::Min();
+    if (!isNextRead)
+        data.m_NextStartTime = isEndRead ? data.m_EndTime.AddDays(Const::NextDurationDays) : DateTime::Min();
+    if (data.m_State == UnreadState) {
+        const ActConfig* config = ActConfig::GetActConfig(data.Season());
+        data.m_State = data.m_CurLevel == 0                               ? State::Lock
+                       : config && data.m_CurLevel > config->m_LevelCount ? State::Finish
+                                                                          : State::Ing;
+        Log::Warning("The season's state is taken from its level: " + data.ToLogString());
+    }
+    return data.IsValid();
+}
+
 } // namespace
 
 void ActManager::OnInit()
@@ -35,8 +60,10 @@ void ActManager::OnInit()
 void ActManager::InitSaveData()
 {
     const ActSaveData fresh{.m_Season = FreshSeason};
-    if (const auto stored =
-            ActPlayerPrefsUtil::GetValid<ActSaveData>(Const::ActSaveData, &ActSaveData::IsValid, fresh)) {
+    ActSaveData readFrom = fresh;
+    readFrom.m_State = UnreadState;
+    readFrom.m_EndTime = readFrom.m_NextStartTime = UnreadTime;
+    if (const auto stored = ActPlayerPrefsUtil::GetValid<ActSaveData>(Const::ActSaveData, MendAndCheck, readFrom)) {
         m_SaveData = *stored;
         return;
     }
