@@ -1,6 +1,8 @@
 #include "game/daily/DailyPuzzleMonthData.h"
 
 #include "core/Format.h"
+#include "core/Json.h"
+#include "core/Log.h"
 #include "foundation/storage/PlayerPrefsUtil.h"
 #include "foundation/timing/TimeCenter.h"
 #include "game/daily/DailyPuzzleUtility.h"
@@ -41,10 +43,22 @@ void DailyPuzzleMonthData::LoadMonthData()
         return std::ranges::all_of(record.m_CompleteDayLists,
                                    [&](int day) { return day >= 1 && day <= DayCount() && seen.insert(day).second; });
     };
-    if (const auto stored = PlayerPrefsUtil::GetValid<DailyMonthData>(m_PrefsTag, isValid))
+    if (const auto stored = PlayerPrefsUtil::GetValid<DailyMonthData>(m_PrefsTag, isValid)) {
         m_DailyMonthData = *stored;
-    else
+        // Whether the month's chest is taken that doesn't read is known only for a month not yet won whole, whose
+        // chest can't have been taken. Of a month won whole it is taken, so that the chest is never paid twice.
+        const Json text = TryParseJson(PlayerPrefsUtil::GetString(m_PrefsTag)).value_or(Json());
+        const auto rewarded = text.is_object() ? text.find("IsRewarded") : text.end();
+        if (text.is_object() && rewarded != text.end() && !rewarded->is_boolean()) {
+            m_DailyMonthData.IsRewarded =
+                m_DailyMonthData.IsAllComplete || std::ssize(m_DailyMonthData.m_CompleteDayLists) == DayCount();
+            Log::Warning(Format("{0}: whether the chest is taken is taken from the days won: {1}", m_PrefsTag,
+                                m_DailyMonthData.IsRewarded));
+            SaveMonthData();
+        }
+    } else {
         SaveMonthData();
+    }
 }
 
 void DailyPuzzleMonthData::SaveMonthData() const
