@@ -1,5 +1,7 @@
 #include "game/tasks/TaskModel.h"
 
+#include "core/Format.h"
+#include "core/Log.h"
 #include "foundation/panels/UIManager.h"
 #include "foundation/storage/PlayerPrefsUtil.h"
 #include "foundation/timing/TimeCenter.h"
@@ -59,16 +61,106 @@ bool IsValid(const TaskData& board)
            std::ranges::all_of(board.m_StageTaskLists, IsValidTask);
 }
 
+template <class T>
+bool Reads(const Json& json)
+{
+    try {
+        T value;
+        ReadJson(json, value);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+/// The stored board, mended where a task's part follows from its place: the tasks are places, in the order of their
+/// kinds, so a task that doesn't read keeps its place as a new task of that kind, with nothing counted, and so do all
+/// three when the list doesn't read; a kind that doesn't read is its place's, and targets that don't read are its
+/// kind's. The stage stays, so that none is paid twice.
+std::string StoredBoardText()
+{
+    std::string text = PlayerPrefsUtil::GetString(GameDefine::DailyTaskData);
+    std::optional<Json> board = TryParseJson(text);
+    const auto tasks = board && board->is_object() ? board->find("m_StageTaskLists") : Json::iterator();
+    if (!board || !board->is_object() || tasks == board->end())
+        return text;
+    bool isMended = false;
+    if (!tasks->is_array()) {
+        *tasks = Json::array({Json::object(), Json::object(), Json::object()});
+        isMended = true;
+    }
+    if (tasks->size() != std::size_t(TaskConst::TaskCount))
+        return text;
+    constexpr std::array Targets{TaskConst::m_CardTaskCountLists, TaskConst::m_DailySuccessCountLists,
+                                 TaskConst::m_SuccessCountLists};
+    for (std::size_t place = 0; place < tasks->size(); ++place) {
+        Json& task = (*tasks)[place];
+        if (!task.is_object()) {
+            task = Json::object();
+            isMended = true;
+        }
+        const auto mend = [&](const char* member, const auto& sample, Json value) {
+            const auto stored = task.find(member);
+            if (stored != task.end() && Reads<std::decay_t<decltype(sample)>>(*stored))
+                return;
+            task[member] = std::move(value);
+            isMended = true;
+        };
+        mend("m_TaskEnum", 0, int(place));
+        mend("m_TotalLists", std::vector<int>(), Json(Targets[place]));
+        if (place == std::size_t(TaskEnum::Match))
+            mend("m_CardIndex", 0, Rng().Range(1, FaceCount + 1));
+    }
+    if (!isMended)
+        return text;
+    Log::Warning("A task of the stored board that doesn't read whole keeps its place: " + ToJsonText(*tasks));
+    return ToJsonText(*board);
+}
+
+/// The stage and the counts follow from each other, since the counts carry over from stage to stage. A stage that
+/// doesn't read is the first one not yet reached; one reached and not yet paid is then taken as paid, so that none is
+/// paid twice.
+bool MendAndCheck(TaskData& board)
+{
+    constexpr int UnreadStage = 0;
+    if (board.m_Stage == UnreadStage && std::ranges::all_of(board.m_StageTaskLists, IsValidTask)) {
+        board.m_Stage = 1;
+        while (board.m_Stage < TaskConst::StageCount &&
+               std::ranges::all_of(board.m_StageTaskLists,
+                                   [&](const TaskInfo& task) { return task.IsReached(board.m_Stage); }))
+            ++board.m_Stage;
+        Log::Warning(Format("The task board's stage is taken from its counts: {0}", board.m_Stage));
+    }
+    if (!IsValid(board))
+        return false;
+    // Every count has reached the stages before, so one that doesn't read is at least their target.
+    for (TaskInfo& task : board.m_StageTaskLists) {
+        if (board.m_Stage > 1)
+            task.m_CurCount = std::max(task.m_CurCount, task.Target(board.m_Stage - 1));
+    }
+    return true;
+}
+
 } // namespace
 
 // ---- The board
 
 void TaskModel::InitData()
 {
-    auto stored = PlayerPrefsUtil::GetValid<TaskData>(GameDefine::DailyTaskData, IsValid);
+    const std::string text = StoredBoardText();
+    std::optional<TaskData> stored = JsonUtil::DeserializeJsonToObj<TaskData>(
+        text, GameDefine::DailyTaskData, TaskData{.m_Stage = 0, .m_TimeStamp = Today().UnixSeconds()});
+    const bool isMended =
+        text != PlayerPrefsUtil::GetString(GameDefine::DailyTaskData) || (stored && stored->m_Stage == 0);
+    if (stored && !MendAndCheck(*stored))
+        stored.reset();
+    if (!stored && !text.empty())
+        PlayerPrefsUtil::detail::LogIgnoredRecord(GameDefine::DailyTaskData);
     if (!stored)
         return AllocatingTask();
     m_TaskData = *std::move(stored);
+    if (isMended)
+        SaveData();
     RefreshData();
 }
 
