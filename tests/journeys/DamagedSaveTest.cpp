@@ -480,7 +480,7 @@ std::vector<std::string> Excused(const std::string& key, const Json::json_pointe
     if (key == "ActSaveData" && (path == "/m_CurLevel" || path == "/m_Season"))
         return {"season "};
     // A count that doesn't read, or a task, may keep the journey from finishing the stage.
-    if (key == GameDefine::DailyTaskData && (path == "/m_Stage" || path.starts_with("/m_StageTaskLists")))
+    if (key == GameDefine::DailyTaskData && path.starts_with("/m_StageTaskLists"))
         return {"task stage"};
     return {};
 }
