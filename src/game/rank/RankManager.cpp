@@ -55,18 +55,6 @@ bool IsValid(const RankData& data)
            std::ranges::all_of(rows, IsValidRow);
 }
 
-template <class T>
-std::optional<T> ReadOrNone(const Json& json)
-{
-    try {
-        T value{};
-        ReadJson(json, value);
-        return value;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 /// The stored contest, mended where one of its parts follows from the others.
 /// - The rows are places on the board: a row that doesn't read keeps its place, as a new opponent.
 /// - The player's row is known by its name alone. Should no row bear the player's name and just one row, or its
@@ -81,7 +69,7 @@ std::string StoredContestText()
     if (!contest || !contest->is_object() || rows == contest->end() || !rows->is_array())
         return text;
     const auto score = contest->find("m_Score");
-    const std::optional<int> contestScore = score == contest->end() ? std::nullopt : ReadOrNone<int>(*score);
+    const std::optional<int> contestScore = score == contest->end() ? std::nullopt : JsonUtil::TryRead<int>(*score);
 
     bool isMended = false;
     std::vector<Json*> unnamed;
@@ -97,7 +85,7 @@ std::string StoredContestText()
         const auto name = row.find("m_NameId");
         if (name == row.end())
             continue;
-        const std::optional<int> id = ReadOrNone<int>(*name);
+        const std::optional<int> id = JsonUtil::TryRead<int>(*name);
         if (!id)
             unnamed.push_back(&row);
         else if (*id == RankBotData::SelfNameId)
@@ -112,7 +100,7 @@ std::string StoredContestText()
 
     if (self) {
         const auto rowScore = self->find("m_Score");
-        const std::optional<int> selfScore = rowScore == self->end() ? std::nullopt : ReadOrNone<int>(*rowScore);
+        const std::optional<int> selfScore = rowScore == self->end() ? std::nullopt : JsonUtil::TryRead<int>(*rowScore);
         if (selfScore && score != contest->end() && !contestScore) {
             Log::Warning("The contest's score is taken from the player's row");
             *score = *selfScore;

@@ -45,15 +45,7 @@ std::ptrdiff_t UnreadDays(const std::string& text)
         return 0;
     if (!days->is_array())
         return SignInModel::DayCount;
-    return std::ranges::count_if(*days, [](const Json& day) {
-        int number = 0;
-        try {
-            ReadJson(day, number);
-            return false;
-        } catch (const std::exception&) {
-            return true;
-        }
-    });
+    return std::ranges::count_if(*days, [](const Json& day) { return !JsonUtil::TryRead<int>(day); });
 }
 
 /// The current day and the days claimed follow from each other. A current day that doesn't read is the last day

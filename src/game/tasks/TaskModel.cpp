@@ -61,18 +61,6 @@ bool IsValid(const TaskData& board)
            std::ranges::all_of(board.m_StageTaskLists, IsValidTask);
 }
 
-template <class T>
-bool Reads(const Json& json)
-{
-    try {
-        T value;
-        ReadJson(json, value);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 /// The stored board, mended where a task's part follows from its place: the tasks are places, in the order of their
 /// kinds, so a task that doesn't read keeps its place as a new task of that kind, with nothing counted, and so do all
 /// three when the list doesn't read; a kind that doesn't read is its place's, and targets that don't read are its
@@ -101,7 +89,7 @@ std::string StoredBoardText()
         }
         const auto mend = [&](const char* member, const auto& sample, Json value) {
             const auto stored = task.find(member);
-            if (stored != task.end() && Reads<std::decay_t<decltype(sample)>>(*stored))
+            if (stored != task.end() && JsonUtil::TryRead<std::decay_t<decltype(sample)>>(*stored))
                 return;
             task[member] = std::move(value);
             isMended = true;
