@@ -479,9 +479,21 @@ std::vector<std::string> Excused(const std::string& key, const Json::json_pointe
         return item("/m_CompleteDayLists", "daily " + key.substr(21) + " day ");
     if (key == "ActSaveData" && (path == "/m_CurLevel" || path == "/m_Season"))
         return {"season "};
-    // A count that doesn't read, or a task, may keep the journey from finishing the stage.
-    if (key == GameDefine::DailyTaskData && path.starts_with("/m_StageTaskLists"))
-        return {"task stage"};
+    // A task's count that doesn't read is the last stage's target: what it held above that is lost with it, and may
+    // keep the journey from finishing the stage.
+    if (key == GameDefine::DailyTaskData && path.starts_with("/m_StageTaskLists")) {
+        const int stage = record["m_Stage"].get<int>();
+        const auto isAboveLastStage = [&](const Json& task) {
+            return stage > 1 && task["m_CurCount"].get<int>() > task["m_TotalLists"][stage - 2].get<int>();
+        };
+        const Json& tasks = record["m_StageTaskLists"];
+        for (std::size_t place = 0; place < tasks.size(); ++place) {
+            const std::string task = "/m_StageTaskLists/" + std::to_string(place);
+            if ((path == "/m_StageTaskLists" || path == task || path == task + "/m_CurCount") &&
+                isAboveLastStage(tasks[place]))
+                return {"task stage"};
+        }
+    }
     return {};
 }
 
@@ -519,15 +531,24 @@ std::vector<MemberDamage> MemberDamages(const Save& save)
     return damages;
 }
 
-/// The sample in the short form: the cases that have been seen to cost more than themselves, and the first member of
-/// each record.
+/// The sample in the short form: the first member of each record, and those that have been seen to cost more than
+/// themselves.
 bool IsSampled(const MemberDamage& damage)
 {
     static const std::set<std::pair<std::string, std::string>> seen{{GameDefine::SignInData, "/m_CurDay"},
+                                                                    {GameDefine::SignInData, "/m_LastTime"},
+                                                                    {GameDefine::SignInData, "/m_RewardDayLists/1"},
                                                                     {RankConst::RankDataKey, "/m_BotDataLists/0"},
-                                                                    {GameDefine::ThemeUnLockData, "/m_BgLists [\"x\"]"},
                                                                     {RankConst::RankDataKey, "/m_Score"},
-                                                                    {"ActSaveData", "/m_State"}};
+                                                                    {RankConst::RankDataKey, "/m_EndTime"},
+                                                                    {RankConst::RankDataKey, "/m_StateType"},
+                                                                    {GameDefine::ThemeUnLockData, "/m_BgLists [\"x\"]"},
+                                                                    {"ActSaveData", "/m_State"},
+                                                                    {"ActSaveData", "/m_EndTime"},
+                                                                    {"DailyPuzzleMonthData_2026_2", "/IsRewarded"},
+                                                                    {GameDefine::DailyTaskData, "/m_Stage"},
+                                                                    {GameDefine::DailyTaskData, "/m_TimeStamp"},
+                                                                    {GameDefine::DailyTaskData, "/m_StageTaskLists/1"}};
     return seen.contains({damage.key, damage.where});
 }
 
