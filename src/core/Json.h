@@ -54,6 +54,18 @@ constexpr bool IsNamedIn(std::string_view names, std::string_view name)
     return false;
 }
 
+/// Whether each of the words of `words` is one of `names`; both are parted by blanks.
+constexpr bool AreAllNamedIn(std::string_view names, std::string_view words)
+{
+    while (!words.empty()) {
+        const std::size_t end = std::min(words.find(' '), words.size());
+        if (end > 0 && !IsNamedIn(names, words.substr(0, end)))
+            return false;
+        words.remove_prefix(std::min(end + 1, words.size()));
+    }
+    return true;
+}
+
 } // namespace detail
 
 class JsonReading;
@@ -222,6 +234,7 @@ struct nlohmann::adl_serializer<std::optional<T>> {
             reading.ReadPart(*value, record.member,                                                                    \
                              [] { return ::mahjong::detail::MemberName(recordName, #member); });                       \
     }
+#define MAHJONG_JSON_MEMBER_NAME(member) #member " "
 
 /// Defines a record's JSON form: these members, in this order, under their own names. Reading leaves a member that the
 /// text lacks as it is and ignores unknown ones; a forgiving read does the same with one that doesn't read. Goes in
@@ -230,7 +243,10 @@ struct nlohmann::adl_serializer<std::optional<T>> {
 
 /// As `MAHJONG_JSON_RECORD`, for a record some of whose members must agree with each other or with the rest: those
 /// named in `whole`, a text of names parted by blanks, read strictly even in a forgiving read. One of them that doesn't
-/// read fails the record, which leaves it out of its list or makes it unreadable, rather than change alone.
+/// read fails the record, which leaves it out of its list or makes it unreadable, rather than change alone. A name in
+/// `whole` that is none of the members listed after it, a misspelt one say, fails to compile:
+///
+///     MAHJONG_JSON_RECORD_WHOLE(OwedChest, "occasion hint", occasion, hints, shuffles) // "hint" is no member
 #define MAHJONG_JSON_RECORD_WHOLE(Type, whole, ...)                                                                    \
     [[maybe_unused]] void to_json(::mahjong::Json& json, const Type& record)                                           \
     {                                                                                                                  \
@@ -241,6 +257,10 @@ struct nlohmann::adl_serializer<std::optional<T>> {
     {                                                                                                                  \
         static constexpr const char* recordName = #Type;                                                               \
         static constexpr std::string_view wholeMembers = whole;                                                        \
+        static_assert(                                                                                                 \
+            ::mahjong::detail::AreAllNamedIn(                                                                          \
+                NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MAHJONG_JSON_MEMBER_NAME, __VA_ARGS__)), wholeMembers),       \
+            "each name that " #Type " reads whole must be one of its members");                                        \
         ::mahjong::detail::RequireKind(json.is_object(), "an object for " #Type);                                      \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MAHJONG_JSON_READ_MEMBER, __VA_ARGS__))                               \
     }                                                                                                                  \

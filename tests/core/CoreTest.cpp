@@ -163,6 +163,18 @@ TEST(Json, MembersThatMustAgreeReadWholeEvenInAForgivingRead)
     }
 }
 
+// The names that a record reads whole are checked as it compiles: one that is none of its members, a misspelt one say,
+// fails the record's definition. This is the check, on names right and wrong.
+constexpr std::string_view BoundMembers = "first rest loose ";
+static_assert(detail::AreAllNamedIn(BoundMembers, "first rest"));
+static_assert(detail::AreAllNamedIn(BoundMembers, ""));
+static_assert(detail::AreAllNamedIn(BoundMembers, " loose  first "));
+static_assert(!detail::AreAllNamedIn(BoundMembers, "frist rest"));
+static_assert(!detail::AreAllNamedIn(BoundMembers, "first res"));
+static_assert(!detail::AreAllNamedIn(BoundMembers, "first rests"));
+static_assert(!detail::AreAllNamedIn(BoundMembers, "first rest,loose"));
+static_assert(!detail::AreAllNamedIn("", "first"));
+
 TEST(Files, ACappedFileKeepsOneOlderGeneration)
 {
     const TempFolder folder;
