@@ -39,7 +39,10 @@ namespace detail {
 
 std::int64_t ReadInteger(const Json& json);
 void RequireKind(bool isRight, const char* kind);
-std::string MemberName(const char* record, const char* member);
+
+/// "Record.member" at the top of what is read, and below a part the part's name and the member's: "[2].m_CurCount",
+/// "TaskData.m_StageTaskLists[1].m_CurCount".
+std::string MemberName(std::string_view outer, const char* record, const char* member);
 std::string ItemName(const std::string& list, std::size_t index);
 
 /// Whether `name` is one of the words of `names`, which are parted by blanks.
@@ -81,8 +84,15 @@ void ReadJson(const Json& json, T& value, JsonReading& reading);
 /// strictly, with `ReadMember`, so that one of them can't change alone.
 class JsonReading {
 public:
-    /// Hears the part, "TaskInfo.m_CurCount" or "[2]" for an item of the list at the top, and why it doesn't read.
-    using Unread = std::function<void(const std::string& part, std::string_view why)>;
+    /// What becomes of a part that doesn't read.
+    enum class Fate {
+        KeepsItsValue, ///< A member.
+        LeftOut,       ///< An item of a list.
+    };
+
+    /// Hears the part, named from the top of what is read ("TaskData.m_StageTaskLists[1].m_CurCount", or "[2]" for an
+    /// item of the list at the top), why it doesn't read and what becomes of it.
+    using Unread = std::function<void(const std::string& part, std::string_view why, Fate fate)>;
 
     /// Strict.
     JsonReading() = default;
@@ -91,10 +101,10 @@ public:
     /// Forgiving, and logs each part that doesn't read as one of `record`, which names what is read.
     static JsonReading Logged(std::string record);
 
-    /// Whether the part was read; when it wasn't, `value` is as it was. `namePart` makes the part's name, only when it
-    /// is needed.
+    /// Whether the part was read; when it wasn't, `value` is as it was, and `fate` says what the caller makes of that.
+    /// `namePart` makes the part's name, only when it is needed.
     template <class T, class NamePart>
-    bool ReadPart(const Json& json, T& value, const NamePart& namePart)
+    bool ReadPart(const Json& json, T& value, const NamePart& namePart, Fate fate = Fate::KeepsItsValue)
     {
         if (!m_OnUnread) {
             ReadJson(json, value, *this);
@@ -107,7 +117,7 @@ public:
             ReadJson(json, read, *this);
             value = std::move(read);
         } catch (const std::exception& error) {
-            m_OnUnread(m_Part, error.what());
+            m_OnUnread(m_Part, error.what(), fate);
             isRead = false;
         }
         m_Part = std::move(outer);
@@ -145,7 +155,8 @@ void ReadJson(const Json& json, T& value, JsonReading& reading)
         std::size_t place = 0;
         for (const Json& item : json) {
             typename T::value_type element{};
-            if (reading.ReadPart(item, element, [&] { return detail::ItemName(reading.Part(), place); }))
+            if (reading.ReadPart(
+                    item, element, [&] { return detail::ItemName(reading.Part(), place); }, JsonReading::Fate::LeftOut))
                 value.push_back(std::move(element));
             ++place;
         }
@@ -177,7 +188,7 @@ void ReadWholeMember(const Json& json, T& value, const char* record, const char*
     try {
         ReadJson(json, value);
     } catch (const std::exception& error) {
-        throw JsonError(MemberName(record, member) + ": " + error.what());
+        throw JsonError(MemberName({}, record, member) + ": " + error.what());
     }
 }
 
@@ -232,7 +243,7 @@ struct nlohmann::adl_serializer<std::optional<T>> {
             ::mahjong::detail::ReadWholeMember(*value, record.member, recordName, #member);                            \
         else                                                                                                           \
             reading.ReadPart(*value, record.member,                                                                    \
-                             [] { return ::mahjong::detail::MemberName(recordName, #member); });                       \
+                             [&] { return ::mahjong::detail::MemberName(reading.Part(), recordName, #member); });      \
     }
 #define MAHJONG_JSON_MEMBER_NAME(member) #member " "
 
