@@ -122,6 +122,7 @@ struct KeyValueStore::State {
         if (const auto entry = values.find(key); isWiped || (entry != values.end() && entry->second == value))
             return;
         values.insert_or_assign(std::string(key), std::move(value));
+        bytesKeys.erase(std::string(key));
         changes.keys.emplace(key);
     }
 
@@ -145,9 +146,11 @@ struct KeyValueStore::State {
             std::vector<std::string> bytesKeys;
             values = StoreFile::Read(path, &bytesKeys);
             // Read once a run, like any other value that doesn't convert; the bytes stay as they lie.
-            for (const std::string& key : bytesKeys)
+            for (const std::string& key : bytesKeys) {
                 warnings.push_back(fmt::format(
                     "The stored value of \"{}\" is bytes, not a number or a text; it counts as absent", key));
+                this->bytesKeys.insert(key);
+            }
         } catch (const StoreFileError& error) {
             if (error.cause != Cause::Damaged)
                 throw;
@@ -261,6 +264,7 @@ struct KeyValueStore::State {
     int commitsUntilRetry = 0;
 
     std::set<std::string, std::less<>> unreadKeys; ///< Those whose value has been logged as of the wrong kind.
+    std::set<std::string, std::less<>> bytesKeys;  ///< Those that the file holds bytes under, which `values` lacks.
     bool hasReportedCannotSave = false;
     std::vector<StoreNotice> notices;
     std::vector<std::string> errors;
@@ -290,6 +294,12 @@ bool KeyValueStore::Has(std::string_view key) const
 {
     const std::lock_guard guard(m_State->mutex);
     return m_State->values.contains(key);
+}
+
+bool KeyValueStore::Holds(std::string_view key) const
+{
+    const std::lock_guard guard(m_State->mutex);
+    return m_State->values.contains(key) || m_State->bytesKeys.contains(key);
 }
 
 int KeyValueStore::GetInt(std::string_view key, int fallback) const
@@ -325,7 +335,7 @@ void KeyValueStore::SetString(std::string_view key, std::string_view value)
 void KeyValueStore::Delete(std::string_view key)
 {
     const std::lock_guard guard(m_State->mutex);
-    if (m_State->values.erase(std::string(key)) > 0)
+    if (m_State->values.erase(std::string(key)) + m_State->bytesKeys.erase(std::string(key)) > 0)
         m_State->changes.keys.emplace(key);
 }
 
@@ -333,6 +343,7 @@ void KeyValueStore::DeleteAll()
 {
     const std::lock_guard guard(m_State->mutex);
     m_State->values.clear();
+    m_State->bytesKeys.clear();
     m_State->changes = {.clearFirst = true};
 }
 

@@ -37,6 +37,10 @@ public:
 
     bool Has(std::string_view key) const;
 
+    /// Whether the key holds a value of any kind, bytes too, which `Has` counts as absent: a default is written only
+    /// where nothing is held, so that a value which doesn't convert stays as it is.
+    bool Holds(std::string_view key) const;
+
     /// A value of another kind is converted where its meaning is plain: the text "8" reads as 8, and the integer 42 as
     /// "42". A missing key, or a value that doesn't convert or is out of the type's range, reads as `fallback`; the
     /// log names such a key once a run; bytes, which no kind takes, are named as the file is read. Reading never

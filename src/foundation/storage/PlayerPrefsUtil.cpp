@@ -65,9 +65,9 @@ void SetFloat(std::string_view key, float value)
 
 bool GetBool(std::string_view key, bool fallback)
 {
-    if (!Exists(key))
+    if (!Prefs().Holds(key))
         SetBool(key, fallback);
-    // A value that isn't read as a text (an infinite REAL) counts as absent, but stays.
+    // A value that isn't read as a text (bytes, an infinite REAL) counts as absent, but stays.
     return GetString(key, fallback ? "1" : "0") == "1";
 }
 

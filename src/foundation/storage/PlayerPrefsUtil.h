@@ -31,7 +31,8 @@ void SetInt(std::string_view key, int value);
 float GetFloat(std::string_view key, float fallback = 0);
 void SetFloat(std::string_view key, float value);
 
-/// Stored as "1" or "0". Reading an absent key stores the default.
+/// Stored as "1" or "0". Reading a key that holds nothing stores the default; one that holds what isn't "1" or "0"
+/// keeps it.
 bool GetBool(std::string_view key, bool fallback = false);
 void SetBool(std::string_view key, bool value);
 
