@@ -108,12 +108,18 @@ struct KeyValueStore::State {
         if (entry == values.end())
             return std::nullopt;
         std::optional<Kind> value = convert(entry->second);
-        // Reads come every frame, and the key stays as it is, since other programs may rely on its kind.
-        if (!value && unreadKeys.emplace(key).second) {
+        if (!value)
+            ReportUnread(guard, key, kind);
+        return value;
+    }
+
+    /// Reads come every frame, and the key stays as it is, since other programs may rely on its kind.
+    void ReportUnread(std::unique_lock<std::mutex>& guard, std::string_view key, std::string_view kind)
+    {
+        if (unreadKeys.emplace(key).second) {
             guard.unlock();
             Log::Warning(fmt::format("The stored value of \"{}\" is not {}; it counts as absent", key, kind));
         }
-        return value;
     }
 
     void Set(std::string_view key, StoredValue value)
@@ -315,6 +321,12 @@ float KeyValueStore::GetFloat(std::string_view key, float fallback) const
 std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const
 {
     return m_State->Get(key, &ToText, "a text or a finite number").value_or(std::string(fallback));
+}
+
+void KeyValueStore::ReportUnread(std::string_view key, std::string_view kind) const
+{
+    std::unique_lock guard(m_State->mutex);
+    m_State->ReportUnread(guard, key, kind);
 }
 
 void KeyValueStore::SetInt(std::string_view key, int value)

@@ -49,6 +49,10 @@ public:
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
 
+    /// For a key whose value reads as a text but doesn't convert to what the caller wants, `kind`: names it in the log
+    /// once a run, as the getters do.
+    void ReportUnread(std::string_view key, std::string_view kind) const;
+
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
