@@ -140,7 +140,7 @@ TEST_F(RankTest, TreatsAnImpossibleRecordAsAbsent)
     EXPECT_EQ(Contest().GetRankStata(), RankStataType::Ing);
     EXPECT_EQ(Contest().m_RankData.m_Score, 40);
     EXPECT_EQ(Contest().m_RankData.m_BotDataLists.at(3).m_NameId, 0);
-    EXPECT_TRUE(m_Log.Contains("RankBotData.m_NameId"));
+    EXPECT_TRUE(m_Log.Contains("RankData.m_BotDataLists[3].m_NameId, which keeps its default"));
 
     // The player's row is known by its name alone; when that doesn't read, it is the one row that isn't known. Two
     // such rows leave the player unknown, and the contest is refused.
