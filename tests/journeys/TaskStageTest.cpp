@@ -24,14 +24,7 @@ protected:
         bool isKilled; ///< Otherwise closed.
         Seconds after;
         bool isBackNextDay;
-    };
-
-    static constexpr Ending Endings[] = {
-        {"killed at once", true, 0.25s, false},
-        {"closed on the way to the result", false, 1s, false},
-        {"killed at the result", true, 3s, false},
-        {"closed at once, and back the next day", false, 0.25s, true},
-        {"killed on the way to the result, and back the next day", true, 1.5s, true},
+        bool hasAds = false; ///< An interstitial comes before the result.
     };
 
     /// Counts of `Match`, `Daily` and `Success`, in stage 1.
@@ -109,9 +102,22 @@ protected:
 
 TEST_F(TaskStageEnd, AWinThatFinishesAStagePaysItOnceWhenTheGameEndsSoonAfter)
 {
-    for (const Ending& ending : Endings) {
+    const Ending endings[] = {
+        {"killed at once", true, 0.25s, false, true},
+        {"closed with the ad up", false, 1s, false, true},
+        {"killed with the ad up", true, 3s, false, true},
+        {"killed at the result", true, 1.5s, false},
+        {"closed at the result, and back the next day", false, 2s, true},
+        {"killed with the ad up, and back the next day", true, 2s, true, true},
+    };
+    Props levelChest(0);
+    for (const RewardInfo& reward : PendingRewards::LevelChest(Level))
+        levelChest[reward.m_PropType == PropType::Shuffle] += reward.m_Num;
+    for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.name);
         Store().DeleteAll();
+        if (!ending.hasAds)
+            Store().SetString("AdsModel", R"({"buyNoAds":true})");
         BootAtHome(Level);
         SetCounts({4, 1, 4});
         TestPlayer player(Game());
@@ -119,11 +125,7 @@ TEST_F(TaskStageEnd, AWinThatFinishesAStagePaysItOnceWhenTheGameEndsSoonAfter)
         const Props before = OwnedProps(); // What the player spent on the board is not the stage's business.
 
         EndAndComeBack(ending);
-        const std::vector<RewardInfo> levelChest = PendingRewards::LevelChest(Level);
-        Props levelProps(0);
-        for (const RewardInfo& reward : levelChest)
-            levelProps[reward.m_PropType == PropType::Shuffle] += reward.m_Num;
-        ExpectStagePaidAndLeftBehind(ending, before, levelProps);
+        ExpectStagePaidAndLeftBehind(ending, before, levelChest);
         Quit();
     }
 }
@@ -134,7 +136,12 @@ TEST_F(TaskStageEnd, AStageFinishedByMatchesInALostLevelIsPaidOnceWhenTheGameEnd
     // taking the free pair first leaves no pair to take.
     const CardPositions places{{0, 0, 0}, {0, 4, 0}, {4, 0, 0}, {4, 0, 1}, {8, 0, 0}, {8, 0, 1}};
     const std::vector faces{TaskFace, TaskFace, OtherFace, TaskFace, TaskFace, OtherFace};
-    for (const Ending& ending : {Endings[0], Endings[2], Endings[4]}) {
+    const Ending endings[] = {
+        {"killed at once", true, 0.25s, false},
+        {"closed at the fail dialog", false, 3s, false},
+        {"killed at the fail dialog, and back the next day", true, 1.5s, true},
+    };
+    for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.name);
         Store().DeleteAll();
         TestPlayer::Prepare(Store(), Level, places, faces);
