@@ -22,8 +22,9 @@ public:
     void SuccessGame();            ///< A main level was won.
     void CompleteDaily();          ///< A daily puzzle was won.
 
-    /// For the success screen: celebrates a task that has just been finished, and its stage if that is finished too.
-    /// Then `act` gets false; when there is nothing to celebrate it gets `isDelay`, at once.
+    /// For the success screen: celebrates a task that has just been finished, and the stage that it has finished, if
+    /// any: the board has moved on from that already. Then `act` gets false; when there is nothing to celebrate it gets
+    /// `isDelay`, at once.
     void CheckIsCompleteTask(bool isDelay, Callback<bool> act);
 
     /// For the task dialog: takes a finished stage that nothing has celebrated yet, and says so. `StageRewardIndex` is
