@@ -41,6 +41,25 @@ protected:
         Tap(button);
     }
 
+    /// Every line of the newest message lies on its toast's face, clear of the rim and of the toasts beside it.
+    void ExpectLastToastFits()
+    {
+        Game().Wait(0.1s); // The layout places the toasts at the end of the frame.
+        const Node& toast = *Find("m_ToastParent").Children().back();
+        Text& text = *toast.GetInChildren<Text>();
+        const Rect plate = toast.Find("plate")->WorldRect();
+        const Rect face = plate.Grown(Vec2(-36, -24) * plate.Width() / toast.Size().x);
+        for (const TextLine& line : text.Layout().lines) {
+            const Rect ink = text.Owner().WorldTransform().Bounds(line.box);
+            EXPECT_EQ(ink.Intersection(face), ink) << text.GetText();
+        }
+        for (const Node* other : Find("m_ToastParent").Children()) {
+            if (other != &toast) {
+                EXPECT_FALSE(other->WorldRect().Overlaps(toast.WorldRect()));
+            }
+        }
+    }
+
     std::filesystem::path GroupFile(const std::string& folder, int id)
     {
         return m_Options.engine.folders.UserResources() / "Levels" / folder / LevelDataGroup::FileNameOf(id);
@@ -105,15 +124,22 @@ TEST_F(LevelEditorTest, WhatCannotBeLoadedOrSavedIsRefusedAndLosesNothing)
         EXPECT_THAT(LastToast(), HasSubstr("加载失败: 麻将块"));
     }
 
+    // A save that writes nothing leaves the title on the level last saved, and its message inside its toast.
+    Press("BtnSave", "5");
+    ASSERT_EQ(TextOf("TextFile"), "第5关");
     ASSERT_FALSE(ReplaceFile(GroupFile("Main_1", 1), "{\"m_LevelDataLists\": [\"cut off"));
     Press("BtnSave", "1");
     EXPECT_EQ(LastToast(), "保存失败!!! 无法读取LevelDataGroup_0.asset");
     EXPECT_EQ(ReadFile(GroupFile("Main_1", 1)), "{\"m_LevelDataLists\": [\"cut off");
+    EXPECT_EQ(TextOf("TextFile"), "第5关");
+    ExpectLastToastFits();
 
     ASSERT_FALSE(ReplaceFile(GroupFile("Main_2", 1).parent_path(), "a file where the folder should be"));
     Tap("m_BtnAb");
     Tap("BtnSave");
     EXPECT_THAT(LastToast(), HasSubstr("保存失败!!! 无法写入"));
+    EXPECT_EQ(TextOf("TextFile"), "第5关");
+    ExpectLastToastFits();
     EXPECT_EQ(TextOf("TextCount"), "2");
 
     EXPECT_EQ(Find("m_ToastParent").ChildCount(), 3);
