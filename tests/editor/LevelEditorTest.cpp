@@ -1,6 +1,7 @@
 #include "core/Files.h"
 #include "editor/PanelLevelGenerator.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "engine/ui/InputField.h"
 #include "game/board/CardController.h"
@@ -186,6 +187,45 @@ TEST_F(LevelEditorTest, KindsAndTargetsBelongToActivityLevels)
     TapPoint(6, 0);
     Tap("BtnSave");
     EXPECT_EQ(LastToast(), "普通关包含翻面快2个!");
+}
+
+/// Such a level is won by clearing the board, so the season shows it with the goal of clearing every tile.
+TEST_F(LevelEditorTest, AnAutoCollectLevelShowsItsGoalInTheSeason)
+{
+    Tap("m_ModeBtn");
+    Tap("m_TargetDropdown");
+    Game().Tap("DropdownList/Option2");
+    TapPoint(-2, 0);
+    TapPoint(4, 0);
+    Tap("AutoTrigger");
+    TapPoint(0, 0);
+    TapPoint(2, 0);
+    Press("BtnSave", "17");
+    ASSERT_EQ(LastToast(), "保存Level 10017成功");
+    ASSERT_EQ(LevelEditorTools::GetLevelDataByID(Mode::Act, 10017, 1)->targetType, GameLevel::AutoTrigger);
+
+    Quit();
+    m_Options.opensEditor = false;
+    m_Options.engine.screenSize.reset();
+    TestPlayer::Prepare(Store(), 16);
+    Store().SetString("AdsModel", R"({"buyNoAds":true})");
+    Store().SetString("SignInData", R"({"m_IsUnlock":true,"m_CurDay":7,"m_IsAllComplete":true})");
+    Store().SetString("ActSaveData", R"({"m_Season":4,"m_State":1,"m_EndTime":"2026-03-02T12:00:00Z",)"
+                                     R"("m_NextStartTime":"2026-03-02T12:00:00Z","m_CurLevel":17,"m_LevelGroupId":1})");
+    Boot();
+    ASSERT_TRUE(TapWhenReady("ActStartDialog/m_PlayBtn"));
+    ASSERT_TRUE(TapWhenReady("ActPanel/m_PlayBtn"));
+    TestPlayer player(Game());
+    ASSERT_TRUE(player.ReachBoard());
+    Game().Wait(3s);
+    const Node& strip = *Game().Find("m_ActGameTitleUI/m_Rect");
+    ASSERT_TRUE(strip.IsActiveInScene());
+    EXPECT_EQ(strip.FindDescendant("m_TitleText")->Get<Text>()->GetText(), Localize("k_match_all"));
+    EXPECT_FALSE(strip.FindDescendant("m_TargetObj")->IsActiveInScene());
+
+    ASSERT_TRUE(player.WinLevel());
+    ASSERT_TRUE(WaitForPanel("ActSuccessPanel"));
+    EXPECT_EQ(Game().Find("ActSuccessPanel/m_TargetText")->Get<Text>()->GetText(), Localize("k_match_all"));
 }
 
 TEST(CellData, NeighboursHoldACellDownUntilTheyAreTaken)
