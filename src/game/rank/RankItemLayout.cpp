@@ -23,8 +23,8 @@ constexpr RowStyle SelfStyle{"skin/card_green", "skin/pill_paper", Skin::Palette
 /// Of the number on the gold, silver and bronze medals.
 constexpr std::array MedalInks{Color::Hex(0x6b3505), Color::Hex(0x2f3f52), Color::Hex(0x431b06)};
 
-constexpr float NameLeft = 268;
-constexpr float NameGap = 6; ///< Between the end of a long name and what comes after it.
+constexpr float NameLeft = 264;
+constexpr float NameGap = 10; ///< Between the end of a long name and what comes after it.
 constexpr float ScoreRoom = 230;
 constexpr float Lift = 4; ///< A card's face lies this far above its centre.
 
