@@ -187,7 +187,7 @@ TEST_P(FuzzSoak, RichTextIsLaidOutAndDrawn)
         label.SetRichText(m_Random.Chance(0.9f)).SetWrap(m_Random.Chance(0.8f));
         label.SetOutline(Color::White(), float(m_Random.Range(0, 2)));
         if (m_Random.Chance(0.3f))
-            label.SetBestFit(20);
+            label.SetBestFit(20, m_Random.Chance(0.5f) ? 0.7f : 1).SetEllipsis(m_Random.Chance(0.5f));
         const Vec2 size = label.PreferredSize();
         EXPECT_TRUE(std::isfinite(size.x) && std::isfinite(size.y));
         label.Links();
