@@ -33,6 +33,9 @@ bool GameLevel::IsPlayable() const
     if (cardList.empty() || cardList.size() > MaxCardCount || cardList.size() % 2 != 0 || groupCount > MaxGroupCount ||
         !IsTargetType(targetType))
         return false;
+    // A flip or face goal of no tiles would be reached by the first pair taken.
+    if ((IsFlipTarget() || IsValueTarget()) && targetCount < 1)
+        return false;
     if (!std::ranges::all_of(cardList, [&](const auto& card) { return card.layer >= 0 && card.layer < groupCount; }))
         return false;
     CardPositions sorted = cardList;

@@ -42,8 +42,8 @@ struct GameLevel {
 
     /// Whether the game plays it. The loader, the editor's check and the resume of a saved board all go by this, so
     /// that a board dealt from a level always resumes: it has tiles in pairs, each on one of its layers and in a
-    /// place of its own, and a goal that a level may have. A tile may lie half over its neighbour on its layer, as
-    /// one placed beside another on the editor's half-tile grid does.
+    /// place of its own, and a goal that a level may have, one that asks for some tiles if it counts them. A tile may
+    /// lie half over its neighbour on its layer, as one placed beside another on the editor's half-tile grid does.
     bool IsPlayable() const;
 
     /// The highest layer that holds a tile, which the tiles' shades count down from. Layers that `groupCount` counts

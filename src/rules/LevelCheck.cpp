@@ -122,9 +122,11 @@ std::optional<std::string> CheckGameLevel(GameLevel& level, GameMode mode, int t
     }
     // What passes here the game plays, and resumes from a save. The grid gives each tile a place of its own on one
     // of the layers, so this holds unless the record was made some other way.
-    if (!level.IsPlayable())
+    GameLevel checked = level;
+    checked.targetCount = GetTargetCount(level, mode, targetType, typedCount);
+    if (!checked.IsPlayable())
         return "麻将块位置出错!!!";
-    level.targetCount = GetTargetCount(level, mode, targetType, typedCount);
+    level.targetCount = checked.targetCount;
     return std::nullopt;
 }
 

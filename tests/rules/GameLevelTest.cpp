@@ -36,8 +36,8 @@ TEST(GameLevel, GarbageGivesNoLevel)
 
 TEST(GameLevel, IsPlayableOnlyWithPairsOfTilesEachInItsOwnPlaceOnALayerAndAGoalALevelMayHave)
 {
-    const auto playable = [](CardPositions cards, int targetType = GameLevel::All) {
-        return GameLevel{1, 2, std::move(cards), targetType}.IsPlayable();
+    const auto playable = [](CardPositions cards, int targetType = GameLevel::All, int targetCount = 2) {
+        return GameLevel{1, 2, std::move(cards), targetType, targetCount}.IsPlayable();
     };
     EXPECT_TRUE(playable({{0, 0, 0}, {0, 0, 1}}));
     EXPECT_FALSE(playable({}));
@@ -51,6 +51,9 @@ TEST(GameLevel, IsPlayableOnlyWithPairsOfTilesEachInItsOwnPlaceOnALayerAndAGoalA
         EXPECT_TRUE(playable({{0, 0, 0}, {2, 0, 0}}, target)) << target;
     for (const int target : {GameLevel::AutoTrigger - 1, CardConstant::CardTypeSize + 1})
         EXPECT_FALSE(playable({{0, 0, 0}, {2, 0, 0}}, target)) << target;
+    EXPECT_FALSE(playable({{0, 0, 0}, {2, 0, 0}}, GameLevel::Flip, 0));
+    EXPECT_FALSE(playable({{0, 0, 0}, {2, 0, 0}}, 7, -2));
+    EXPECT_TRUE(playable({{0, 0, 0}, {2, 0, 0}}, GameLevel::All, 0));
 }
 
 TEST(GameLevel, TheTopLayerIsTheHighestThatHoldsATileWhateverLayerCountItClaims)

@@ -66,6 +66,10 @@ TEST(LevelCheck, PassesWhatTheGamePlaysAndResumes)
     GameLevel level{.groupCount = 1, .cardList = {{0, 0, 0}, {1, 0, 0}, {0, 2, 0}, {1, 3, 0}}};
     EXPECT_EQ(CheckGameLevel(level, GameMode::Main, 0, 0), std::nullopt);
     EXPECT_TRUE(level.IsPlayable());
+    // A new record counts no goal tiles until the check has counted them.
+    GameLevel flips{.groupCount = 1, .cardList = {{0, 0, 0, CardType::Flip}, {1, 0, 0, CardType::Flip}}};
+    EXPECT_EQ(CheckGameLevel(flips, GameMode::Act, GameLevel::Flip, 0), std::nullopt);
+    EXPECT_EQ(flips.targetCount, 2);
 
     for (const CardPosition stray : {CardPosition{0, 0, 0}, {0, 0, 1}}) {
         GameLevel broken{.groupCount = 1, .cardList = {{0, 0, 0}, stray}};
