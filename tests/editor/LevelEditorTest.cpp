@@ -5,6 +5,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/InputField.h"
 #include "game/board/CardController.h"
+#include "game/level/GameController.h"
 #include "game/level/LevelHistoryData.h"
 #include "rules/LevelDataGroup.h"
 #include "support/GameTest.h"
@@ -107,6 +108,43 @@ TEST_F(LevelEditorTest, ALevelLaidOutByTapsIsSavedAmongTheOthersAndWonInTheGame)
     EXPECT_EQ(CardController::Instance()->OnSaveLevelHistory().value().gameLevel, laidOut);
     ASSERT_TRUE(player.WinLevel());
     EXPECT_EQ(Store().GetInt("CurrentLevel"), 4);
+}
+
+TEST_F(LevelEditorTest, ATilePlacedHalfOverItsNeighbourIsPlayedAndResumedAfterAQuitMidPlay)
+{
+    // The tile at (1, 0) lies half over the one at (0, 0), and a tile on the layer above covers both.
+    Tap("BtnLevelTwo");
+    for (const int x : {0, 10})
+        TapPoint(x, 0);
+    Tap("BtnLevelOne");
+    for (const int x : {0, 6, 10})
+        TapPoint(x, 0);
+    // The right half of the button beside a tile lies outside that tile.
+    Game().Tap(Game().PointOf(Find("BtnOneGroups").Child(*PanelLevelGenerator::GridIndexOf(1, 0))) + Vec2(12, 0));
+    Press("BtnSave", "3");
+    EXPECT_EQ(LastToast(), "保存Level 3成功");
+
+    Quit();
+    m_Options.opensEditor = false;
+    m_Options.engine.screenSize.reset();
+    TestPlayer::Prepare(Store(), 3);
+    Boot();
+    ASSERT_TRUE(TestPlayer(Game()).ReachBoard());
+    ASSERT_TRUE(TestPlayer(Game()).TakePair());
+    Game().Wait(1s);
+    const LevelHistoryData played = CardController::Instance()->OnSaveLevelHistory().value();
+    const CardPositions& left = played.gameLevel.cardList;
+    ASSERT_EQ(left.size(), 4u);
+    ASSERT_THAT(left, testing::IsSupersetOf({CardPosition{0, 0, 0}, CardPosition{1, 0, 0}}));
+
+    Quit();
+    Boot();
+    ASSERT_TRUE(TestPlayer(Game()).ReachBoard());
+    EXPECT_EQ(GameController::Instance()->StartType(), GameStartType::Continue);
+    const LevelHistoryData resumed = CardController::Instance()->OnSaveLevelHistory().value();
+    EXPECT_EQ(resumed.gameLevel, played.gameLevel);
+    EXPECT_EQ(resumed.valueList, played.valueList);
+    EXPECT_EQ(resumed.Score, played.Score);
 }
 
 TEST_F(LevelEditorTest, WhatCannotBeLoadedOrSavedIsRefusedAndLosesNothing)

@@ -133,6 +133,9 @@ TEST_P(FuzzSoak, LevelFilesAreDealtOrRefused)
             const std::vector<int> pool = ResolveLevel(mode, *level, m_Random);
             if (const auto deal = DealFaces(pool, level->cardList, level->groupCount, m_Random, options)) {
                 EXPECT_EQ(deal->faces.size(), level->cardList.size());
+                // Whatever a level lays out, the board dealt from it resumes: tiles half over each other too.
+                const LevelHistoryData board{.gameLevel = *level, .valueList = deal->faces};
+                EXPECT_TRUE(LevelHistoryData::Parse(board.ToJson())) << board.ToJson();
                 if (mode == GameMode::Main)
                     dealt.push_back(file);
             }
