@@ -86,17 +86,18 @@ std::int64_t detail::ReadInteger(const Json& json)
 
 JsonReading JsonReading::Logged(std::string record)
 {
-    return JsonReading([record = std::move(record)](const std::string& part, std::string_view why) {
+    return JsonReading([record = std::move(record)](const std::string& part, std::string_view why, Fate fate) {
         // The library's own tag means nothing to a reader.
         if (why.starts_with("[json.exception."))
             why.remove_prefix(std::min(why.size(), why.find("] ") + 2));
-        Log::Error(fmt::format("{} is read without {}, which keeps its default: {}", record, part, why));
+        Log::Error(fmt::format("{} is read without {}, which {}: {}", record, part,
+                               fate == Fate::LeftOut ? "is left out" : "keeps its default", why));
     });
 }
 
-std::string detail::MemberName(const char* record, const char* member)
+std::string detail::MemberName(std::string_view outer, const char* record, const char* member)
 {
-    return fmt::format("{}.{}", record, member);
+    return fmt::format("{}.{}", outer.empty() ? std::string_view(record) : outer, member);
 }
 
 std::string detail::ItemName(const std::string& list, std::size_t index)

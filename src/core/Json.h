@@ -39,7 +39,10 @@ namespace detail {
 
 std::int64_t ReadInteger(const Json& json);
 void RequireKind(bool isRight, const char* kind);
-std::string MemberName(const char* record, const char* member);
+
+/// "Record.member" at the top of what is read, and below a part the part's name and the member's: "[2].m_CurCount",
+/// "TaskData.m_StageTaskLists[1].m_CurCount".
+std::string MemberName(std::string_view outer, const char* record, const char* member);
 std::string ItemName(const std::string& list, std::size_t index);
 
 /// Whether `name` is one of the words of `names`, which are parted by blanks.
@@ -52,6 +55,18 @@ constexpr bool IsNamedIn(std::string_view names, std::string_view name)
         names.remove_prefix(std::min(end + 1, names.size()));
     }
     return false;
+}
+
+/// Whether each of the words of `words` is one of `names`; both are parted by blanks.
+constexpr bool AreAllNamedIn(std::string_view names, std::string_view words)
+{
+    while (!words.empty()) {
+        const std::size_t end = std::min(words.find(' '), words.size());
+        if (end > 0 && !IsNamedIn(names, words.substr(0, end)))
+            return false;
+        words.remove_prefix(std::min(end + 1, words.size()));
+    }
+    return true;
 }
 
 } // namespace detail
@@ -69,8 +84,15 @@ void ReadJson(const Json& json, T& value, JsonReading& reading);
 /// strictly, with `ReadMember`, so that one of them can't change alone.
 class JsonReading {
 public:
-    /// Hears the part, "TaskInfo.m_CurCount" or "[2]" for an item of the list at the top, and why it doesn't read.
-    using Unread = std::function<void(const std::string& part, std::string_view why)>;
+    /// What becomes of a part that doesn't read.
+    enum class Fate {
+        KeepsItsValue, ///< A member.
+        LeftOut,       ///< An item of a list.
+    };
+
+    /// Hears the part, named from the top of what is read ("TaskData.m_StageTaskLists[1].m_CurCount", or "[2]" for an
+    /// item of the list at the top), why it doesn't read and what becomes of it.
+    using Unread = std::function<void(const std::string& part, std::string_view why, Fate fate)>;
 
     /// Strict.
     JsonReading() = default;
@@ -79,10 +101,10 @@ public:
     /// Forgiving, and logs each part that doesn't read as one of `record`, which names what is read.
     static JsonReading Logged(std::string record);
 
-    /// Whether the part was read; when it wasn't, `value` is as it was. `namePart` makes the part's name, only when it
-    /// is needed.
+    /// Whether the part was read; when it wasn't, `value` is as it was, and `fate` says what the caller makes of that.
+    /// `namePart` makes the part's name, only when it is needed.
     template <class T, class NamePart>
-    bool ReadPart(const Json& json, T& value, const NamePart& namePart)
+    bool ReadPart(const Json& json, T& value, const NamePart& namePart, Fate fate = Fate::KeepsItsValue)
     {
         if (!m_OnUnread) {
             ReadJson(json, value, *this);
@@ -95,7 +117,7 @@ public:
             ReadJson(json, read, *this);
             value = std::move(read);
         } catch (const std::exception& error) {
-            m_OnUnread(m_Part, error.what());
+            m_OnUnread(m_Part, error.what(), fate);
             isRead = false;
         }
         m_Part = std::move(outer);
@@ -133,7 +155,8 @@ void ReadJson(const Json& json, T& value, JsonReading& reading)
         std::size_t place = 0;
         for (const Json& item : json) {
             typename T::value_type element{};
-            if (reading.ReadPart(item, element, [&] { return detail::ItemName(reading.Part(), place); }))
+            if (reading.ReadPart(
+                    item, element, [&] { return detail::ItemName(reading.Part(), place); }, JsonReading::Fate::LeftOut))
                 value.push_back(std::move(element));
             ++place;
         }
@@ -165,7 +188,7 @@ void ReadWholeMember(const Json& json, T& value, const char* record, const char*
     try {
         ReadJson(json, value);
     } catch (const std::exception& error) {
-        throw JsonError(MemberName(record, member) + ": " + error.what());
+        throw JsonError(MemberName({}, record, member) + ": " + error.what());
     }
 }
 
@@ -220,8 +243,9 @@ struct nlohmann::adl_serializer<std::optional<T>> {
             ::mahjong::detail::ReadWholeMember(*value, record.member, recordName, #member);                            \
         else                                                                                                           \
             reading.ReadPart(*value, record.member,                                                                    \
-                             [] { return ::mahjong::detail::MemberName(recordName, #member); });                       \
+                             [&] { return ::mahjong::detail::MemberName(reading.Part(), recordName, #member); });      \
     }
+#define MAHJONG_JSON_MEMBER_NAME(member) #member " "
 
 /// Defines a record's JSON form: these members, in this order, under their own names. Reading leaves a member that the
 /// text lacks as it is and ignores unknown ones; a forgiving read does the same with one that doesn't read. Goes in
@@ -230,7 +254,10 @@ struct nlohmann::adl_serializer<std::optional<T>> {
 
 /// As `MAHJONG_JSON_RECORD`, for a record some of whose members must agree with each other or with the rest: those
 /// named in `whole`, a text of names parted by blanks, read strictly even in a forgiving read. One of them that doesn't
-/// read fails the record, which leaves it out of its list or makes it unreadable, rather than change alone.
+/// read fails the record, which leaves it out of its list or makes it unreadable, rather than change alone. A name in
+/// `whole` that is none of the members listed after it, a misspelt one say, fails to compile:
+///
+///     MAHJONG_JSON_RECORD_WHOLE(OwedChest, "occasion hint", occasion, hints, shuffles) // "hint" is no member
 #define MAHJONG_JSON_RECORD_WHOLE(Type, whole, ...)                                                                    \
     [[maybe_unused]] void to_json(::mahjong::Json& json, const Type& record)                                           \
     {                                                                                                                  \
@@ -241,6 +268,10 @@ struct nlohmann::adl_serializer<std::optional<T>> {
     {                                                                                                                  \
         static constexpr const char* recordName = #Type;                                                               \
         static constexpr std::string_view wholeMembers = whole;                                                        \
+        static_assert(                                                                                                 \
+            ::mahjong::detail::AreAllNamedIn(                                                                          \
+                NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MAHJONG_JSON_MEMBER_NAME, __VA_ARGS__)), wholeMembers),       \
+            "each name that " #Type " reads whole must be one of its members");                                        \
         ::mahjong::detail::RequireKind(json.is_object(), "an object for " #Type);                                      \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MAHJONG_JSON_READ_MEMBER, __VA_ARGS__))                               \
     }                                                                                                                  \

@@ -85,6 +85,7 @@ void CardToggle::SetCheck(bool check)
 void MessageToastEditor::Show(std::string message, Action onComplete)
 {
     m_MessageText->SetText(std::move(message));
+    FitToText();
     m_CanvasGroup->SetAlpha(0).SetBlocksHits(false);
     m_Ani.Kill();
     m_Ani = Sequence(*this)

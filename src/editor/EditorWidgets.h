@@ -109,6 +109,8 @@ public:
     void Show(std::string message, Action onComplete);
 
 private:
+    void FitToText();
+
     Ref<Text> m_MessageText;
     Ref<CanvasGroup> m_CanvasGroup;
     Sequence m_Ani;

@@ -1,13 +1,19 @@
 #include "editor/EditorWidgets.h"
 
 #include "engine/resources/Resources.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/skin/Skin.h"
+
+#include <algorithm>
 
 namespace mahjong::LevelEditor {
 namespace {
 
 constexpr Vec2 GridStep{_halfCardwidth, _halfCardheight};
+
+constexpr Vec2 ToastSize{1240, 130};   ///< For a message of one line; a longer one makes the toast taller.
+constexpr float ToastTextWidth = 1140; ///< Clear of the rounded ends.
 
 } // namespace
 
@@ -48,10 +54,20 @@ void CardToggle::Build()
 
 void MessageToastEditor::Build()
 {
-    Node& root = Owner().SetSize({1240, 130});
+    Node& root = Owner().SetSize(ToastSize);
     m_CanvasGroup = root.Add<CanvasGroup>();
     Skin::AddPanel(root, "plate", "skin/toast");
-    m_MessageText = Skin::AddLabel(root, "m_MessageText", "", Skin::LightBody, {0, 2, 1140, 110}).SetRichText(false);
+    m_MessageText =
+        Skin::AddLabel(root, "m_MessageText", "", Skin::LightBody, {0, 2, ToastTextWidth, 110}).SetRichText(false);
+}
+
+/// The plate keeps above and below the text the room that it has around one line, so no line runs over its rim.
+void MessageToastEditor::FitToText()
+{
+    const float height = m_MessageText->PreferredSize(ToastTextWidth).y + 2;
+    const float oneLine = MeasureText("x", m_MessageText->Settings()).y + 2;
+    m_MessageText->Owner().SetSize({ToastTextWidth, height});
+    Owner().SetSize({ToastSize.x, std::max(ToastSize.y, ToastSize.y - oneLine + height)});
 }
 
 } // namespace mahjong::LevelEditor

@@ -150,16 +150,18 @@ void PanelLevelGenerator::OnBtnSaveClick()
     if (!RequireLevelId())
         return;
 
-    m_LevelNumber = GetInputLevelId(false);
-    TextFile->SetText(Format("第{0}关", m_GameLevel->id));
     try {
         LevelEditorTools::SaveLevelData(*m_GameLevel, m_Mode, m_ABTestIndex);
-        ShowToast(Format("保存Level {0}成功", m_GameLevel->id));
     } catch (const LevelFileError& error) {
+        // Nothing was written, so the title goes on naming the level that was loaded or saved last.
         const std::string message = Format("保存失败!!! {0}", error.what());
         Log::Error(message);
         ShowToast(message);
+        return;
     }
+    m_LevelNumber = GetInputLevelId(false);
+    TextFile->SetText(Format("第{0}关", m_GameLevel->id));
+    ShowToast(Format("保存Level {0}成功", m_GameLevel->id));
 }
 
 } // namespace mahjong::LevelEditor

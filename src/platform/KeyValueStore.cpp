@@ -108,12 +108,18 @@ struct KeyValueStore::State {
         if (entry == values.end())
             return std::nullopt;
         std::optional<Kind> value = convert(entry->second);
-        // Reads come every frame, and the key stays as it is, since other programs may rely on its kind.
-        if (!value && unreadKeys.emplace(key).second) {
+        if (!value)
+            ReportUnread(guard, key, kind);
+        return value;
+    }
+
+    /// Reads come every frame, and the key stays as it is, since other programs may rely on its kind.
+    void ReportUnread(std::unique_lock<std::mutex>& guard, std::string_view key, std::string_view kind)
+    {
+        if (unreadKeys.emplace(key).second) {
             guard.unlock();
             Log::Warning(fmt::format("The stored value of \"{}\" is not {}; it counts as absent", key, kind));
         }
-        return value;
     }
 
     void Set(std::string_view key, StoredValue value)
@@ -122,6 +128,7 @@ struct KeyValueStore::State {
         if (const auto entry = values.find(key); isWiped || (entry != values.end() && entry->second == value))
             return;
         values.insert_or_assign(std::string(key), std::move(value));
+        bytesKeys.erase(std::string(key));
         changes.keys.emplace(key);
     }
 
@@ -145,9 +152,11 @@ struct KeyValueStore::State {
             std::vector<std::string> bytesKeys;
             values = StoreFile::Read(path, &bytesKeys);
             // Read once a run, like any other value that doesn't convert; the bytes stay as they lie.
-            for (const std::string& key : bytesKeys)
+            for (const std::string& key : bytesKeys) {
                 warnings.push_back(fmt::format(
                     "The stored value of \"{}\" is bytes, not a number or a text; it counts as absent", key));
+                this->bytesKeys.insert(key);
+            }
         } catch (const StoreFileError& error) {
             if (error.cause != Cause::Damaged)
                 throw;
@@ -261,6 +270,7 @@ struct KeyValueStore::State {
     int commitsUntilRetry = 0;
 
     std::set<std::string, std::less<>> unreadKeys; ///< Those whose value has been logged as of the wrong kind.
+    std::set<std::string, std::less<>> bytesKeys;  ///< Those that the file holds bytes under, which `values` lacks.
     bool hasReportedCannotSave = false;
     std::vector<StoreNotice> notices;
     std::vector<std::string> errors;
@@ -292,6 +302,12 @@ bool KeyValueStore::Has(std::string_view key) const
     return m_State->values.contains(key);
 }
 
+bool KeyValueStore::Holds(std::string_view key) const
+{
+    const std::lock_guard guard(m_State->mutex);
+    return m_State->values.contains(key) || m_State->bytesKeys.contains(key);
+}
+
 int KeyValueStore::GetInt(std::string_view key, int fallback) const
 {
     return m_State->Get(key, &ToInt, "a whole number that fits").value_or(fallback);
@@ -305,6 +321,12 @@ float KeyValueStore::GetFloat(std::string_view key, float fallback) const
 std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const
 {
     return m_State->Get(key, &ToText, "a text or a finite number").value_or(std::string(fallback));
+}
+
+void KeyValueStore::ReportUnread(std::string_view key, std::string_view kind) const
+{
+    std::unique_lock guard(m_State->mutex);
+    m_State->ReportUnread(guard, key, kind);
 }
 
 void KeyValueStore::SetInt(std::string_view key, int value)
@@ -325,7 +347,7 @@ void KeyValueStore::SetString(std::string_view key, std::string_view value)
 void KeyValueStore::Delete(std::string_view key)
 {
     const std::lock_guard guard(m_State->mutex);
-    if (m_State->values.erase(std::string(key)) > 0)
+    if (m_State->values.erase(std::string(key)) + m_State->bytesKeys.erase(std::string(key)) > 0)
         m_State->changes.keys.emplace(key);
 }
 
@@ -333,6 +355,7 @@ void KeyValueStore::DeleteAll()
 {
     const std::lock_guard guard(m_State->mutex);
     m_State->values.clear();
+    m_State->bytesKeys.clear();
     m_State->changes = {.clearFirst = true};
 }
 

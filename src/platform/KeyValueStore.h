@@ -37,6 +37,10 @@ public:
 
     bool Has(std::string_view key) const;
 
+    /// Whether the key holds a value of any kind, bytes too, which `Has` counts as absent: a default is written only
+    /// where nothing is held, so that a value which doesn't convert stays as it is.
+    bool Holds(std::string_view key) const;
+
     /// A value of another kind is converted where its meaning is plain: the text "8" reads as 8, and the integer 42 as
     /// "42". A missing key, or a value that doesn't convert or is out of the type's range, reads as `fallback`; the
     /// log names such a key once a run; bytes, which no kind takes, are named as the file is read. Reading never
@@ -44,6 +48,10 @@ public:
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+    /// For a key whose value reads as a text but doesn't convert to what the caller wants, `kind`: names it in the log
+    /// once a run, as the getters do.
+    void ReportUnread(std::string_view key, std::string_view kind) const;
 
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);

@@ -3,7 +3,6 @@
 #include "core/Json.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <tuple>
 
 namespace mahjong {
@@ -31,7 +30,11 @@ bool GameLevel::IsTargetCard(int face, CardType kind) const
 
 bool GameLevel::IsPlayable() const
 {
-    if (cardList.empty() || cardList.size() > MaxCardCount || groupCount > MaxGroupCount)
+    if (cardList.empty() || cardList.size() > MaxCardCount || cardList.size() % 2 != 0 || groupCount > MaxGroupCount ||
+        !IsTargetType(targetType))
+        return false;
+    // A flip or face goal of no tiles would be reached by the first pair taken.
+    if ((IsFlipTarget() || IsValueTarget()) && targetCount < 1)
         return false;
     if (!std::ranges::all_of(cardList, [&](const auto& card) { return card.layer >= 0 && card.layer < groupCount; }))
         return false;
@@ -40,18 +43,9 @@ bool GameLevel::IsPlayable() const
     return std::ranges::adjacent_find(sorted, IsSamePlace) == sorted.end();
 }
 
-bool GameLevel::HasOverlappingTiles() const
+int GameLevel::TopLayer() const
 {
-    CardPositions sorted = cardList;
-    std::ranges::sort(sorted, {}, [](const CardPosition& card) { return std::tuple(card.layer, card.x, card.y); });
-    for (auto card = sorted.begin(); card != sorted.end(); ++card) {
-        for (auto other = std::next(card);
-             other != sorted.end() && other->layer == card->layer && other->x - card->x < 2; ++other) {
-            if (std::abs(other->y - card->y) < 2)
-                return true;
-        }
-    }
-    return false;
+    return cardList.empty() ? 0 : std::ranges::max(cardList, {}, &CardPosition::layer).layer;
 }
 
 std::string GameLevel::ToJson() const

@@ -31,16 +31,24 @@ struct GameLevel {
     bool IsAllTarget() const { return targetType == All; }
     bool IsValueTarget() const { return IsValueTarget(targetType); }
     static constexpr bool IsValueTarget(int value) { return value > 0 && value <= CardConstant::CardTypeSize; }
+    /// Whether a level may have this goal: one of the constants above or a face.
+    static constexpr bool IsTargetType(int value)
+    {
+        return value >= AutoTrigger && value <= CardConstant::CardTypeSize;
+    }
 
     /// Whether taking this tile counts towards a flip or face target.
     bool IsTargetCard(int face, CardType kind) const;
 
-    /// Whether a board can be built from it: it has tiles, each on one of its layers and in a place of its own.
+    /// Whether the game plays it. The loader, the editor's check and the resume of a saved board all go by this, so
+    /// that a board dealt from a level always resumes: it has tiles in pairs, each on one of its layers and in a
+    /// place of its own, and a goal that a level may have, one that asks for some tiles if it counts them. A tile may
+    /// lie half over its neighbour on its layer, as one placed beside another on the editor's half-tile grid does.
     bool IsPlayable() const;
 
-    /// Whether two tiles of one layer lie partly on each other, which no layout has: a tile is two steps of the grid
-    /// wide and high.
-    bool HasOverlappingTiles() const;
+    /// The highest layer that holds a tile, which the tiles' shades count down from. Layers that `groupCount` counts
+    /// above it hold nothing.
+    int TopLayer() const;
 
     /// Compact JSON, every entry of cardList with four numbers.
     std::string ToJson() const;

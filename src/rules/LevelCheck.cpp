@@ -28,7 +28,7 @@ Message CheckActivityTarget(const GameLevel& level, int typedCount)
 {
     const int flips = GetCardCount(level, CardType::Flip);
     const int autos = GetCardCount(level, CardType::AutoTrigger);
-    if (level.targetType < GameLevel::AutoTrigger || level.targetType > CardConstant::CardTypeSize)
+    if (!GameLevel::IsTargetType(level.targetType))
         return fmt::format("类型出错:{}!", level.targetType);
     if (flips > 0 && !level.IsFlipTarget())
         return fmt::format("包含翻面快{}个!", flips);
@@ -115,12 +115,18 @@ std::optional<std::string> CheckGameLevel(GameLevel& level, GameMode mode, int t
     if (level.IsAllTarget())
         level.targetCount = 0;
     if (mode != GameMode::Act) {
-        const int flips = GetCardCount(level, CardType::Flip);
-        return flips > 0 ? fmt::format("普通关包含翻面快{}个!", flips) : Message();
-    }
-    if (Message message = CheckActivityTarget(level, typedCount))
+        if (const int flips = GetCardCount(level, CardType::Flip); flips > 0)
+            return fmt::format("普通关包含翻面快{}个!", flips);
+    } else if (Message message = CheckActivityTarget(level, typedCount)) {
         return message;
-    level.targetCount = GetTargetCount(level, mode, targetType, typedCount);
+    }
+    // What passes here the game plays, and resumes from a save. The grid gives each tile a place of its own on one
+    // of the layers, so this holds unless the record was made some other way.
+    GameLevel checked = level;
+    checked.targetCount = GetTargetCount(level, mode, targetType, typedCount);
+    if (!checked.IsPlayable())
+        return "麻将块位置出错!!!";
+    level.targetCount = checked.targetCount;
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include "core/Json.h"
 #include "core/Math.h"
 #include "core/Strings.h"
+#include "support/CapturedLog.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -121,13 +122,13 @@ TEST(Json, RecordsKeepTheirOrderAndRefuseWhatDoesNotFit)
 TEST(Json, AForgivingReadLeavesOutItemsAndKeepsTheValueOfMembersThatDoNotReadAndNamesThem)
 {
     std::vector<std::string> unread;
-    JsonReading reading([&](const std::string& part, std::string_view) { unread.push_back(part); });
+    JsonReading reading([&](const std::string& part, std::string_view, auto) { unread.push_back(part); });
     std::vector<Sample> samples{Sample{.count = 7}};
     ReadJson(ParseJson(R"([{"count":"x","days":[1,"y",3,"z"],"when":"soon"}, 5, {"count":4,"days":{}}])"), samples,
              reading);
     EXPECT_EQ(ToJsonText(samples), R"([{"count":3,"days":[1,3],"when":null},{"count":4,"days":[],"when":null}])");
-    EXPECT_EQ(unread, (std::vector<std::string>{"Sample.count", "Sample.days[1]", "Sample.days[3]", "Sample.when",
-                                                "[1]", "Sample.days"}));
+    EXPECT_EQ(unread,
+              (std::vector<std::string>{"[0].count", "[0].days[1]", "[0].days[3]", "[0].when", "[1]", "[2].days"}));
     EXPECT_ANY_THROW(ReadJson(ParseJson(R"({"count":"x"})"), samples.front()));
     EXPECT_ANY_THROW(ReadJson(ParseJson("[]"), samples.front(), reading));
 
@@ -135,6 +136,26 @@ TEST(Json, AForgivingReadLeavesOutItemsAndKeepsTheValueOfMembersThatDoNotReadAnd
     Sample fresh{.count = 9, .days = {5}};
     ReadJson(ParseJson(R"({"count":"x","days":"y"})"), fresh, reading);
     EXPECT_EQ(ToJsonText(fresh), R"({"count":9,"days":[5],"when":null})");
+    EXPECT_EQ(unread.back(), "Sample.days");
+}
+
+struct Shelf {
+    std::vector<Sample> m_Samples;
+};
+MAHJONG_JSON_RECORD(Shelf, m_Samples)
+
+TEST(Json, TheLogNamesAPartThatDoesNotReadFromTheTopAndSaysWhatBecomesOfIt)
+{
+    const CapturedLog log;
+    Shelf shelf;
+    ReadStoredJson(ParseJson(R"({"m_Samples":[{"count":1}, {"count":"x","days":[2,"y"]}, 3]})"), shelf, "The shelf");
+    EXPECT_EQ(ToJsonText(shelf),
+              R"({"m_Samples":[{"count":1,"days":[],"when":null},{"count":3,"days":[2],"when":null}]})");
+    const std::vector<std::string> expected{
+        "The shelf is read without Shelf.m_Samples[1].count, which keeps its default: expected a number",
+        "The shelf is read without Shelf.m_Samples[1].days[1], which is left out: expected a number",
+        "The shelf is read without Shelf.m_Samples[2], which is left out: expected an object for Sample"};
+    EXPECT_EQ(log.Lines(LogType::Error), expected);
 }
 
 struct Bound {
@@ -147,12 +168,12 @@ MAHJONG_JSON_RECORD_WHOLE(Bound, "first rest", first, rest, loose)
 TEST(Json, MembersThatMustAgreeReadWholeEvenInAForgivingRead)
 {
     std::vector<std::string> unread;
-    JsonReading reading([&](const std::string& part, std::string_view) { unread.push_back(part); });
+    JsonReading reading([&](const std::string& part, std::string_view, auto) { unread.push_back(part); });
     std::vector<Bound> bounds;
     ReadJson(ParseJson(R"([{"first":1,"rest":[2,3],"loose":"x"}, {"first":"x"}, {"rest":[1,"x"]}, {"loose":4}])"),
              bounds, reading);
     EXPECT_EQ(ToJsonText(bounds), R"([{"first":1,"rest":[2,3],"loose":0},{"first":0,"rest":[],"loose":4}])");
-    EXPECT_EQ(unread, (std::vector<std::string>{"Bound.loose", "[1]", "[2]"}));
+    EXPECT_EQ(unread, (std::vector<std::string>{"[0].loose", "[1]", "[2]"}));
 
     Bound bound;
     try {
@@ -162,6 +183,18 @@ TEST(Json, MembersThatMustAgreeReadWholeEvenInAForgivingRead)
         EXPECT_THAT(error.what(), testing::HasSubstr("Bound.rest"));
     }
 }
+
+// The names that a record reads whole are checked as it compiles: one that is none of its members, a misspelt one say,
+// fails the record's definition. This is the check, on names right and wrong.
+constexpr std::string_view BoundMembers = "first rest loose ";
+static_assert(detail::AreAllNamedIn(BoundMembers, "first rest"));
+static_assert(detail::AreAllNamedIn(BoundMembers, ""));
+static_assert(detail::AreAllNamedIn(BoundMembers, " loose  first "));
+static_assert(!detail::AreAllNamedIn(BoundMembers, "frist rest"));
+static_assert(!detail::AreAllNamedIn(BoundMembers, "first res"));
+static_assert(!detail::AreAllNamedIn(BoundMembers, "first rests"));
+static_assert(!detail::AreAllNamedIn(BoundMembers, "first rest,loose"));
+static_assert(!detail::AreAllNamedIn("", "first"));
 
 TEST(Files, ACappedFileKeepsOneOlderGeneration)
 {

@@ -1,9 +1,11 @@
 #include "core/Files.h"
 #include "editor/PanelLevelGenerator.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "engine/ui/InputField.h"
 #include "game/board/CardController.h"
+#include "game/level/GameController.h"
 #include "game/level/LevelHistoryData.h"
 #include "rules/LevelDataGroup.h"
 #include "support/GameTest.h"
@@ -39,6 +41,25 @@ protected:
     {
         Find("m_InputLevel").Get<InputField>()->SetText(level);
         Tap(button);
+    }
+
+    /// Every line of the newest message lies on its toast's face, clear of the rim and of the toasts beside it.
+    void ExpectLastToastFits()
+    {
+        Game().Wait(0.1s); // The layout places the toasts at the end of the frame.
+        const Node& toast = *Find("m_ToastParent").Children().back();
+        Text& text = *toast.GetInChildren<Text>();
+        const Rect plate = toast.Find("plate")->WorldRect();
+        const Rect face = plate.Grown(Vec2(-36, -24) * plate.Width() / toast.Size().x);
+        for (const TextLine& line : text.Layout().lines) {
+            const Rect ink = text.Owner().WorldTransform().Bounds(line.box);
+            EXPECT_EQ(ink.Intersection(face), ink) << text.GetText();
+        }
+        for (const Node* other : Find("m_ToastParent").Children()) {
+            if (other != &toast) {
+                EXPECT_FALSE(other->WorldRect().Overlaps(toast.WorldRect()));
+            }
+        }
     }
 
     std::filesystem::path GroupFile(const std::string& folder, int id)
@@ -89,6 +110,43 @@ TEST_F(LevelEditorTest, ALevelLaidOutByTapsIsSavedAmongTheOthersAndWonInTheGame)
     EXPECT_EQ(Store().GetInt("CurrentLevel"), 4);
 }
 
+TEST_F(LevelEditorTest, ATilePlacedHalfOverItsNeighbourIsPlayedAndResumedAfterAQuitMidPlay)
+{
+    // The tile at (1, 0) lies half over the one at (0, 0), and a tile on the layer above covers both.
+    Tap("BtnLevelTwo");
+    for (const int x : {0, 10})
+        TapPoint(x, 0);
+    Tap("BtnLevelOne");
+    for (const int x : {0, 6, 10})
+        TapPoint(x, 0);
+    // The right half of the button beside a tile lies outside that tile.
+    Game().Tap(Game().PointOf(Find("BtnOneGroups").Child(*PanelLevelGenerator::GridIndexOf(1, 0))) + Vec2(12, 0));
+    Press("BtnSave", "3");
+    EXPECT_EQ(LastToast(), "保存Level 3成功");
+
+    Quit();
+    m_Options.opensEditor = false;
+    m_Options.engine.screenSize.reset();
+    TestPlayer::Prepare(Store(), 3);
+    Boot();
+    ASSERT_TRUE(TestPlayer(Game()).ReachBoard());
+    ASSERT_TRUE(TestPlayer(Game()).TakePair());
+    Game().Wait(1s);
+    const LevelHistoryData played = CardController::Instance()->OnSaveLevelHistory().value();
+    const CardPositions& left = played.gameLevel.cardList;
+    ASSERT_EQ(left.size(), 4u);
+    ASSERT_THAT(left, testing::IsSupersetOf({CardPosition{0, 0, 0}, CardPosition{1, 0, 0}}));
+
+    Quit();
+    Boot();
+    ASSERT_TRUE(TestPlayer(Game()).ReachBoard());
+    EXPECT_EQ(GameController::Instance()->StartType(), GameStartType::Continue);
+    const LevelHistoryData resumed = CardController::Instance()->OnSaveLevelHistory().value();
+    EXPECT_EQ(resumed.gameLevel, played.gameLevel);
+    EXPECT_EQ(resumed.valueList, played.valueList);
+    EXPECT_EQ(resumed.Score, played.Score);
+}
+
 TEST_F(LevelEditorTest, WhatCannotBeLoadedOrSavedIsRefusedAndLosesNothing)
 {
     TapPoint(0, 0);
@@ -105,15 +163,22 @@ TEST_F(LevelEditorTest, WhatCannotBeLoadedOrSavedIsRefusedAndLosesNothing)
         EXPECT_THAT(LastToast(), HasSubstr("加载失败: 麻将块"));
     }
 
+    // A save that writes nothing leaves the title on the level last saved, and its message inside its toast.
+    Press("BtnSave", "5");
+    ASSERT_EQ(TextOf("TextFile"), "第5关");
     ASSERT_FALSE(ReplaceFile(GroupFile("Main_1", 1), "{\"m_LevelDataLists\": [\"cut off"));
     Press("BtnSave", "1");
     EXPECT_EQ(LastToast(), "保存失败!!! 无法读取LevelDataGroup_0.asset");
     EXPECT_EQ(ReadFile(GroupFile("Main_1", 1)), "{\"m_LevelDataLists\": [\"cut off");
+    EXPECT_EQ(TextOf("TextFile"), "第5关");
+    ExpectLastToastFits();
 
     ASSERT_FALSE(ReplaceFile(GroupFile("Main_2", 1).parent_path(), "a file where the folder should be"));
     Tap("m_BtnAb");
     Tap("BtnSave");
     EXPECT_THAT(LastToast(), HasSubstr("保存失败!!! 无法写入"));
+    EXPECT_EQ(TextOf("TextFile"), "第5关");
+    ExpectLastToastFits();
     EXPECT_EQ(TextOf("TextCount"), "2");
 
     EXPECT_EQ(Find("m_ToastParent").ChildCount(), 3);
@@ -160,6 +225,45 @@ TEST_F(LevelEditorTest, KindsAndTargetsBelongToActivityLevels)
     TapPoint(6, 0);
     Tap("BtnSave");
     EXPECT_EQ(LastToast(), "普通关包含翻面快2个!");
+}
+
+/// Such a level is won by clearing the board, so the season shows it with the goal of clearing every tile.
+TEST_F(LevelEditorTest, AnAutoCollectLevelShowsItsGoalInTheSeason)
+{
+    Tap("m_ModeBtn");
+    Tap("m_TargetDropdown");
+    Game().Tap("DropdownList/Option2");
+    TapPoint(-2, 0);
+    TapPoint(4, 0);
+    Tap("AutoTrigger");
+    TapPoint(0, 0);
+    TapPoint(2, 0);
+    Press("BtnSave", "17");
+    ASSERT_EQ(LastToast(), "保存Level 10017成功");
+    ASSERT_EQ(LevelEditorTools::GetLevelDataByID(Mode::Act, 10017, 1)->targetType, GameLevel::AutoTrigger);
+
+    Quit();
+    m_Options.opensEditor = false;
+    m_Options.engine.screenSize.reset();
+    TestPlayer::Prepare(Store(), 16);
+    Store().SetString("AdsModel", R"({"buyNoAds":true})");
+    Store().SetString("SignInData", R"({"m_IsUnlock":true,"m_CurDay":7,"m_IsAllComplete":true})");
+    Store().SetString("ActSaveData", R"({"m_Season":4,"m_State":1,"m_EndTime":"2026-03-02T12:00:00Z",)"
+                                     R"("m_NextStartTime":"2026-03-02T12:00:00Z","m_CurLevel":17,"m_LevelGroupId":1})");
+    Boot();
+    ASSERT_TRUE(TapWhenReady("ActStartDialog/m_PlayBtn"));
+    ASSERT_TRUE(TapWhenReady("ActPanel/m_PlayBtn"));
+    TestPlayer player(Game());
+    ASSERT_TRUE(player.ReachBoard());
+    Game().Wait(3s);
+    const Node& strip = *Game().Find("m_ActGameTitleUI/m_Rect");
+    ASSERT_TRUE(strip.IsActiveInScene());
+    EXPECT_EQ(strip.FindDescendant("m_TitleText")->Get<Text>()->GetText(), Localize("k_match_all"));
+    EXPECT_FALSE(strip.FindDescendant("m_TargetObj")->IsActiveInScene());
+
+    ASSERT_TRUE(player.WinLevel());
+    ASSERT_TRUE(WaitForPanel("ActSuccessPanel"));
+    EXPECT_EQ(Game().Find("ActSuccessPanel/m_TargetText")->Get<Text>()->GetText(), Localize("k_match_all"));
 }
 
 TEST(CellData, NeighboursHoldACellDownUntilTheyAreTaken)

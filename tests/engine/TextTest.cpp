@@ -11,6 +11,9 @@
 #include "platform/Folders.h"
 #include "support/EngineTest.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace mahjong {
 namespace {
 
@@ -118,6 +121,53 @@ TEST_F(TextTest, BestFitNarrowsALineThatMayNotWrapOnceItIsAsSmallAsItMayBe)
     EXPECT_EQ(label.SetBestFit(36, 0.9f).Layout().narrowing, 0.9f) << "it narrows no further than it may";
     EXPECT_EQ(label.SetBestFit(36).Layout().narrowing, 1) << "unless it is asked to";
     EXPECT_EQ(label.SetBestFit(36, 0.5f).SetWrap(true).Layout().narrowing, 1) << "a line that may wrap wraps";
+}
+
+TEST_F(TextTest, ALineThatMayNarrowNoFurtherKeepsTheWholeLettersThatFitAndEndsInAnEllipsis)
+{
+    struct Case {
+        std::string text;
+        std::size_t letterBytes; ///< Every letter of the text is as long.
+        bool isCut;
+    };
+    const auto repeat = [](std::string_view letter, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i)
+            text += letter;
+        return text;
+    };
+    const Case cases[] = {
+        {repeat("W", 40), 1, true},
+        {repeat("\u01c4", 12), 2, true},             // DŽ, one of the widest letters
+        {repeat("e\u0301", 20), 3, true},            // e and a combining acute accent
+        {repeat("\u1112\u1161\u11ab", 12), 9, true}, // a Korean syllable of three jamo
+        {"麒麟鑫龘鬱齉鸞饕餮鑾瀟灑", 3, true},
+        {repeat("W", 6), 1, false}, // narrows a little
+        {"Mei", 1, false},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.text);
+        Text& label = AddLabel(one.text, {200, 100}).SetWrap(false).SetRichText(false).SetBestFit(36, 0.7f);
+        label.SetEllipsis(true);
+        const TextLayout& layout = label.Layout();
+        ASSERT_EQ(layout.lines.size(), 1u);
+        EXPECT_GE(layout.fontSize, 36);
+        EXPECT_GE(layout.narrowing, 0.7f);
+        EXPECT_LE(layout.lines[0].box.Width(), 200.1f);
+        EXPECT_EQ(layout.isCut, one.isCut);
+        const std::size_t end = layout.glyphs.back().offset; // Where the ellipsis stands in for the rest.
+        if (one.isCut) {
+            EXPECT_GT(end, 0u) << "a letter or more is kept";
+            EXPECT_LT(end, one.text.size());
+            EXPECT_EQ(end % one.letterBytes, 0u) << "a letter is cut apart";
+            EXPECT_TRUE(std::ranges::all_of(layout.glyphs | std::views::take(layout.glyphs.size() - 1),
+                                            [end](const PlacedGlyph& glyph) { return glyph.offset < end; }));
+            EXPECT_GT(label.SetEllipsis(false).Layout().lines[0].box.Width(), 200.1f) << "it had to be cut";
+        }
+        for (const Vertex& vertex : label.SetEllipsis(true).Meshes().back().vertices)
+            EXPECT_LE(std::abs(vertex.position.x), 101) << "a glyph runs out of the box";
+        label.Owner().Destroy();
+    }
 }
 
 TEST_F(TextTest, DrawsAnyBytesAtAll)

@@ -3,6 +3,7 @@
 #include "support/EngineTest.h"
 
 #include <cmath>
+#include <functional>
 
 namespace mahjong {
 namespace {
@@ -91,7 +92,9 @@ TEST_F(Storage, EveryKindOfNumberIsReadFromATextByTheOneRule)
         std::optional<double> real;
     } cases[] = {{"2", 2, 2},       {"-2", -2, -2},   {" 2", {}, {}},  {"2 ", {}, {}},   {"+2", {}, {}},
                  {"2.0", {}, 2.0},  {"1e3", {}, 1e3}, {"0x2", {}, {}}, {" 2.5", {}, {}}, {"+2.5", {}, {}},
-                 {"2.5\n", {}, {}}, {"", {}, {}},     {"-", {}, {}},   {"1e", {}, {}}};
+                 {"2.5\n", {}, {}}, {"", {}, {}},     {"-", {}, {}},   {"1e", {}, {}},   {"nan", {}, {}},
+                 {"-nan", {}, {}},  {"NaN", {}, {}},  {"inf", {}, {}}, {"-inf", {}, {}}, {"infinity", {}, {}},
+                 {"1e999", {}, {}}};
     for (const auto& [text, whole, real] : cases) {
         SCOPED_TRACE(text);
         SetString("number", text);
@@ -107,6 +110,43 @@ TEST_F(Storage, EveryKindOfNumberIsReadFromATextByTheOneRule)
         SetString("decimal", text);
         EXPECT_EQ(GetDecimal("decimal", 4), *text == '-' ? *Decimal::Parse("-2.5") : Decimal(4)) << text;
     }
+}
+
+TEST_F(Storage, AValueThatDoesNotConvertStaysAsItIsAndTheLogNamesItOnce)
+{
+    const std::pair<const char*, std::function<void(std::string_view)>> cases[] = {
+        {"daily", [](std::string_view key) { EXPECT_EQ(GetEnum(key, GameMode::Main), GameMode::Main); }},
+        {"42", [](std::string_view key) { EXPECT_EQ(GetEnum(key, GameMode::Main), GameMode::Main); }},
+        {"", [](std::string_view key) { EXPECT_EQ(GetEnum(key, GameMode::Main), GameMode::Main); }},
+        {"1|x", [](std::string_view key) { EXPECT_THAT(GetIntList(key), ElementsAre()); }},
+        {"1| 2", [](std::string_view key) { EXPECT_THAT(GetIntList(key), ElementsAre()); }},
+        {"nan", [](std::string_view key) { EXPECT_EQ(GetDouble(key, 0.5), 0.5); }},
+        {"-infinity", [](std::string_view key) { EXPECT_EQ(GetDouble(key, 0.5), 0.5); }},
+        {"x", [](std::string_view key) { EXPECT_EQ(GetDouble(key, 0.5), 0.5); }},
+        {"1.2.3", [](std::string_view key) { EXPECT_EQ(GetDecimal(key, 4), Decimal(4)); }},
+        {"2.5", [](std::string_view key) { EXPECT_EQ(GetInt(key, 4), 4); }}};
+    int index = 0;
+    for (const auto& [text, read] : cases) {
+        const std::string key = "value " + std::to_string(index++);
+        SCOPED_TRACE(key + ": " + text);
+        SetString(key, text);
+        read(key);
+        read(key);
+        EXPECT_EQ(m_Log.Count('"' + key + '"'), 1);
+        EXPECT_EQ(GetString(key, "absent"), text);
+    }
+
+    // Nothing is said of a key that is absent, or of what converts.
+    SetString("empty list", "");
+    SetString("mode", "Daily");
+    EXPECT_THAT(GetIntList("empty list"), ElementsAre());
+    EXPECT_EQ(GetEnum("mode", GameMode::Main), GameMode::Daily);
+    EXPECT_EQ(GetEnum("absent", GameMode::Main), GameMode::Main);
+    EXPECT_THAT(GetIntList("absent"), ElementsAre());
+    EXPECT_EQ(GetDecimal("absent", 4), Decimal(4));
+    EXPECT_EQ(GetDouble("absent", 0.5), 0.5);
+    for (const char* key : {"empty list", "mode", "absent"})
+        EXPECT_EQ(m_Log.Count('"' + std::string(key) + '"'), 0) << key;
 }
 
 TEST_F(Storage, ARecordKeepsWhatReadsOfItAndTheLogNamesTheRest)

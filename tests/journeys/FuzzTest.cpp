@@ -133,6 +133,9 @@ TEST_P(FuzzSoak, LevelFilesAreDealtOrRefused)
             const std::vector<int> pool = ResolveLevel(mode, *level, m_Random);
             if (const auto deal = DealFaces(pool, level->cardList, level->groupCount, m_Random, options)) {
                 EXPECT_EQ(deal->faces.size(), level->cardList.size());
+                // Whatever a level lays out, the board dealt from it resumes: tiles half over each other too.
+                const LevelHistoryData board{.gameLevel = *level, .valueList = deal->faces};
+                EXPECT_TRUE(LevelHistoryData::Parse(board.ToJson())) << board.ToJson();
                 if (mode == GameMode::Main)
                     dealt.push_back(file);
             }
@@ -187,7 +190,7 @@ TEST_P(FuzzSoak, RichTextIsLaidOutAndDrawn)
         label.SetRichText(m_Random.Chance(0.9f)).SetWrap(m_Random.Chance(0.8f));
         label.SetOutline(Color::White(), float(m_Random.Range(0, 2)));
         if (m_Random.Chance(0.3f))
-            label.SetBestFit(20);
+            label.SetBestFit(20, m_Random.Chance(0.5f) ? 0.7f : 1).SetEllipsis(m_Random.Chance(0.5f));
         const Vec2 size = label.PreferredSize();
         EXPECT_TRUE(std::isfinite(size.x) && std::isfinite(size.y));
         label.Links();

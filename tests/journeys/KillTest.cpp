@@ -65,6 +65,9 @@ struct Progress {
         const auto tasks = RecordOf(store, GameDefine::DailyTaskData).get<TaskData>();
         progress.taskDay = tasks.m_TimeStamp;
         progress.stagesDone = tasks.m_Stage - 1 + tasks.m_IsAllComplete;
+        progress.isStageHeld = !tasks.m_IsAllComplete && !tasks.m_StageTaskLists.empty() &&
+                               std::ranges::all_of(tasks.m_StageTaskLists,
+                                                   [&](const TaskInfo& task) { return task.IsReached(tasks.m_Stage); });
         for (const int day : RecordOf(store, GameDefine::SignInData).get<SignInData>().m_RewardDayLists)
             ++progress.signIns.at(day);
 
@@ -82,6 +85,7 @@ struct Progress {
     Props owed{0};
     std::int64_t taskDay = 0;
     int stagesDone = 0;
+    bool isStageHeld = false; ///< Every task of the stage is done, and the board has not moved on.
     std::array<int, SignInModel::DayCount + 1> signIns{};
     DateTime contestEnd;
     int place = 0;
@@ -108,6 +112,7 @@ struct Books {
     std::array<Page, 3> pages; ///< The last two frames', and room for one that is half written.
     std::atomic<int> frame = 0;
     std::atomic<int> rewardCount = 0;
+    std::atomic<int> stageWinCount = 0;   ///< Wins that finished a task stage.
     std::atomic<bool> hasStarted = false; ///< This run has reached the home screen.
 };
 
@@ -142,7 +147,10 @@ private:
     {
         const Progress before = std::exchange(page.progress, now);
         const Props dueBefore = page.due;
+        const int stagesBefore = page.entries[TaskStage];
         EnterEarnings(page, before, now);
+        EXPECT_FALSE(now.isStageHeld)
+            << "a finished task stage is moved on from, and owed, in the frame that finishes it";
         if (deal && now.owned + now.owed == page.due + deal->second) {
             page.Enter(deal->first, deal->second);
             deal.reset();
@@ -152,6 +160,7 @@ private:
         const Props surplus = now.owned + now.owed - page.due;
         EXPECT_EQ(std::pair(surplus.x, surplus.y), std::pair(0, 0)) << "hints and shuffles too many, at " << now.level;
         m_Books.rewardCount += page.due.x > dueBefore.x || page.due.y > dueBefore.y;
+        m_Books.stageWinCount += page.entries[TaskStage] > stagesBefore && now.level != before.level;
     }
 
     static void EnterEarnings(Page& page, const Progress& before, const Progress& now)
@@ -336,7 +345,8 @@ protected:
             waitUntil([&, end = m_Books.frame + count] { return m_Books.frame >= end; });
         };
 
-        // One kill in ten comes during start-up, and half of them in the seconds after a reward was earned.
+        // One kill in ten comes during start-up, and half of them in the seconds after a reward was earned: one in ten
+        // after a win that finished a task stage.
         Random chance(seed);
         if (const int aim = chance.Range(0, 10); aim == 0) {
             waitUntil([&] { return m_Books.frame > firstFrame; });
@@ -345,8 +355,10 @@ protected:
             waitUntil([&] { return m_Books.hasStarted.load(); });
             waitFrames(chance.Range(0, latestFrame));
             if (aim > 4) {
-                const int before = m_Books.rewardCount, end = m_Books.frame + 6 * latestFrame;
-                waitUntil([&] { return m_Books.rewardCount > before || m_Books.frame >= end; });
+                std::atomic<int>& count = aim == 9 ? m_Books.stageWinCount : m_Books.rewardCount;
+                const int before = count, end = m_Books.frame + 6 * latestFrame;
+                waitUntil([&] { return count > before || m_Books.frame >= end; });
+                ReportFigure("kill: kills soon after a win that finished a task stage", aim == 9 && count > before);
                 waitFrames(chance.Chance(0.4f) ? 0 : chance.Range(0, 240));
             }
         }

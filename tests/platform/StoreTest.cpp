@@ -139,6 +139,14 @@ TEST_F(StoreTest, ReadsAHandMadeFileAndConvertsAValueOnlyWhereNothingIsGuessed)
     EXPECT_EQ(m_Log.Count("\"blob\""), 1) << "bytes are none of the kinds, and are left as they lie";
     EXPECT_EQ(m_Log.Count("\"level\""), 0);
     EXPECT_EQ(m_Log.Count("\"null\""), 0);
+
+    // Bytes are held, so that no default is written over them, until the key is deleted; a null is nothing.
+    EXPECT_TRUE(store.Holds("blob") && store.Holds("word"));
+    EXPECT_FALSE(store.Holds("null") || store.Holds("absent"));
+    store.Delete("blob");
+    EXPECT_FALSE(store.Holds("blob"));
+    store.Commit();
+    EXPECT_EQ(Sql("SELECT count(*) FROM prefs WHERE key = 'blob'"), "0");
 }
 
 TEST_F(StoreTest, OthersSeeAFrameWholeEvenWhenItSavesHalfwayThrough)

@@ -34,14 +34,32 @@ TEST(GameLevel, GarbageGivesNoLevel)
         EXPECT_FALSE(GameLevel::Parse(text)) << text.substr(0, 40);
 }
 
-TEST(GameLevel, IsPlayableOnlyWithEveryTileInItsOwnPlaceOnALayer)
+TEST(GameLevel, IsPlayableOnlyWithPairsOfTilesEachInItsOwnPlaceOnALayerAndAGoalALevelMayHave)
 {
-    const auto playable = [](CardPositions cards) { return GameLevel{1, 2, std::move(cards)}.IsPlayable(); };
+    const auto playable = [](CardPositions cards, int targetType = GameLevel::All, int targetCount = 2) {
+        return GameLevel{1, 2, std::move(cards), targetType, targetCount}.IsPlayable();
+    };
     EXPECT_TRUE(playable({{0, 0, 0}, {0, 0, 1}}));
     EXPECT_FALSE(playable({}));
     EXPECT_FALSE(playable({{0, 0, 0}, {0, 0, 2}}));
     EXPECT_FALSE(playable({{0, 0, 0}, {0, 0, -1}}));
-    EXPECT_FALSE(playable({{0, 0, 0}, {2, 0, 0}, {0, 0, 0, CardType::Flip}}));
+    EXPECT_FALSE(playable({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {0, 0, 0, CardType::Flip}}));
+    // The editor's grid has half-tile steps, and a tile placed beside another lies half over it.
+    EXPECT_TRUE(playable({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}));
+    EXPECT_FALSE(playable({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}}));
+    for (const int target : {GameLevel::AutoTrigger, GameLevel::Flip, 1, CardConstant::CardTypeSize})
+        EXPECT_TRUE(playable({{0, 0, 0}, {2, 0, 0}}, target)) << target;
+    for (const int target : {GameLevel::AutoTrigger - 1, CardConstant::CardTypeSize + 1})
+        EXPECT_FALSE(playable({{0, 0, 0}, {2, 0, 0}}, target)) << target;
+    EXPECT_FALSE(playable({{0, 0, 0}, {2, 0, 0}}, GameLevel::Flip, 0));
+    EXPECT_FALSE(playable({{0, 0, 0}, {2, 0, 0}}, 7, -2));
+    EXPECT_TRUE(playable({{0, 0, 0}, {2, 0, 0}}, GameLevel::All, 0));
+}
+
+TEST(GameLevel, TheTopLayerIsTheHighestThatHoldsATileWhateverLayerCountItClaims)
+{
+    EXPECT_EQ((GameLevel{1, 5, {{0, 0, 0}, {2, 0, 1}, {4, 0, 0}}}.TopLayer()), 1);
+    EXPECT_EQ(GameLevel{}.TopLayer(), 0);
 }
 
 } // namespace mahjong

@@ -60,6 +60,23 @@ TEST(LevelCheck, GivesAPassingLevelItsTarget)
     EXPECT_EQ(targetOf("....", GameMode::Act, 36), std::pair(36, 4));
 }
 
+TEST(LevelCheck, PassesWhatTheGamePlaysAndResumes)
+{
+    // A tile placed beside another on the half-tile grid lies half over it.
+    GameLevel level{.groupCount = 1, .cardList = {{0, 0, 0}, {1, 0, 0}, {0, 2, 0}, {1, 3, 0}}};
+    EXPECT_EQ(CheckGameLevel(level, GameMode::Main, 0, 0), std::nullopt);
+    EXPECT_TRUE(level.IsPlayable());
+    // A new record counts no goal tiles until the check has counted them.
+    GameLevel flips{.groupCount = 1, .cardList = {{0, 0, 0, CardType::Flip}, {1, 0, 0, CardType::Flip}}};
+    EXPECT_EQ(CheckGameLevel(flips, GameMode::Act, GameLevel::Flip, 0), std::nullopt);
+    EXPECT_EQ(flips.targetCount, 2);
+
+    for (const CardPosition stray : {CardPosition{0, 0, 0}, {0, 0, 1}}) {
+        GameLevel broken{.groupCount = 1, .cardList = {{0, 0, 0}, stray}};
+        EXPECT_EQ(CheckGameLevel(broken, GameMode::Main, 0, 0), "麻将块位置出错!!!");
+    }
+}
+
 TEST(LevelCheck, FiguresCountOpenSidesAndQuarters)
 {
     const struct {

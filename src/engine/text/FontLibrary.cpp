@@ -18,7 +18,30 @@ constexpr std::array<FontFile, 4> Files{
 struct FontLibrary::Breaker {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::BreakIterator> lines{icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status)};
+    std::unique_ptr<icu::BreakIterator> graphemes{
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status)};
     icu::UnicodeString text;
+
+    /// For each character of the text, whether the iterator finds a boundary before it.
+    std::vector<bool> Boundaries(icu::BreakIterator& iterator, std::u32string_view codes)
+    {
+        std::vector<bool> boundaries(codes.size());
+        if (U_FAILURE(status))
+            return boundaries;
+        text.remove();
+        for (const char32_t code : codes)
+            text.append(UChar32(code));
+        iterator.setText(text);
+
+        int next = iterator.next();
+        for (int index = 0, unit = 0; index < int(codes.size()); unit += U16_LENGTH(codes[index]), ++index) {
+            if (unit == next) {
+                boundaries[index] = true;
+                next = iterator.next();
+            }
+        }
+        return boundaries;
+    }
 };
 
 FontLibrary& FontLibrary::Instance()
@@ -48,22 +71,15 @@ const Typeface& FontLibrary::Face(std::size_t slot)
 
 std::vector<bool> FontLibrary::LineBreaks(std::u32string_view text)
 {
-    std::vector<bool> breaks(text.size());
-    if (U_FAILURE(m_Breaker->status))
-        return breaks;
-    m_Breaker->text.remove();
-    for (const char32_t code : text)
-        m_Breaker->text.append(UChar32(code));
-    m_Breaker->lines->setText(m_Breaker->text);
+    return m_Breaker->Boundaries(*m_Breaker->lines, text);
+}
 
-    int nextBreak = m_Breaker->lines->next();
-    for (int index = 0, unit = 0; index < int(text.size()); unit += U16_LENGTH(text[index]), ++index) {
-        if (unit == nextBreak) {
-            breaks[index] = true;
-            nextBreak = m_Breaker->lines->next();
-        }
-    }
-    return breaks;
+std::vector<bool> FontLibrary::GraphemeStarts(std::u32string_view text)
+{
+    std::vector<bool> starts = m_Breaker->Boundaries(*m_Breaker->graphemes, text);
+    if (!starts.empty())
+        starts.front() = true;
+    return starts;
 }
 
 std::shared_ptr<GlyphPage> FontLibrary::CurrentPage()

@@ -33,6 +33,8 @@ public:
 
     /// For each character, whether a line may start with it.
     std::vector<bool> LineBreaks(std::u32string_view text);
+    /// For each character, whether a grapheme cluster (what a reader takes for one letter) starts with it.
+    std::vector<bool> GraphemeStarts(std::u32string_view text);
 
     /// The page that new glyphs go to.
     std::shared_ptr<GlyphPage> CurrentPage();

@@ -58,6 +58,11 @@ Text& Text::SetBestFit(std::optional<float> smallestSize, float narrowest)
     return Change(m_Settings.smallestSize, smallestSize).Change(m_Settings.narrowest, narrowest);
 }
 
+Text& Text::SetEllipsis(bool ellipsis)
+{
+    return Change(m_Settings.ellipsis, ellipsis);
+}
+
 Text& Text::SetOutline(Color color, float width)
 {
     return Change(m_OutlineColor, color).Change(m_OutlineWidth, std::max(width, 0.0f));

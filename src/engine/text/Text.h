@@ -35,6 +35,8 @@ public:
     /// Shrinks the text from its font size, as far as `smallestSize`, to keep it in the rectangle. None turns that off.
     /// A line still too wide then narrows its glyphs as far as `narrowest` of their width (`TextSettings::narrowest`).
     Text& SetBestFit(std::optional<float> smallestSize, float narrowest = 1);
+    /// Past that, a line keeps what fits of it and ends in an ellipsis (`TextSettings::ellipsis`).
+    Text& SetEllipsis(bool ellipsis);
 
     Text& SetColor(Color color) { return Graphic::SetColor(color), *this; }
     /// A stroke of that many units around the glyphs; a width of 0 removes it. Both shrink with a best fit.

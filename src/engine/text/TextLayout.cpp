@@ -28,6 +28,7 @@ struct Item {
     PlacedGlyph glyph;
     float advance = 0;
     bool startsCharacter = true;
+    bool startsGrapheme = true; ///< Where an ellipsis may cut the text.
     bool mayStartLine = false;
     bool followsJoint = false; ///< Where a word too wide for its box breaks best.
     bool endsLine = false;
@@ -69,6 +70,8 @@ std::vector<Item> Shape(std::string_view text, const TextSettings& settings)
         faces.push_back(&fonts.FaceFor(font, codes.back()));
     }
     const std::vector<bool> breaks = settings.wrap ? fonts.LineBreaks(codes) : std::vector<bool>(codes.size());
+    const std::vector<bool> graphemes =
+        settings.ellipsis ? fonts.GraphemeStarts(codes) : std::vector<bool>(codes.size(), true);
 
     std::vector<Item> items;
     items.reserve(codes.size());
@@ -86,8 +89,9 @@ std::vector<Item> Shape(std::string_view text, const TextSettings& settings)
             const PlacedGlyph glyph{faces[begin],         shaped.index, character.offset,
                                     shaped.offset * size, {},           size,
                                     style.color,          style.italic, blank};
-            items.push_back({glyph, hasWidth ? shaped.advance * size : 0, starts, starts && breaks[at],
-                             starts && at > 0 && IsJoint(codes[at - 1]), starts && character.code == '\n'});
+            items.push_back({glyph, hasWidth ? shaped.advance * size : 0, starts, starts && graphemes[at],
+                             starts && breaks[at], starts && at > 0 && IsJoint(codes[at - 1]),
+                             starts && character.code == '\n'});
         }
     }
     return items;
@@ -159,6 +163,75 @@ float FittingSize(std::span<const Item> items, const TextSettings& settings, Vec
     return low;
 }
 
+/// The ellipsis, drawn in the style of the glyph before it and standing at `offset` of the source text.
+std::vector<Item> EllipsisAfter(const Item& before, std::size_t offset, const TextSettings& settings)
+{
+    TextSettings plain = settings;
+    plain.richText = false;
+    plain.ellipsis = false;
+    std::vector<Item> dots = Shape("\u2026", plain);
+    for (Item& dot : dots) {
+        const float scale = before.glyph.size / settings.size;
+        dot.advance *= scale;
+        dot.glyph.origin = dot.glyph.origin * scale;
+        dot.glyph.size = before.glyph.size;
+        dot.glyph.offset = offset;
+        dot.glyph.color = before.glyph.color;
+        dot.glyph.italic = before.glyph.italic;
+    }
+    return dots;
+}
+
+/// Each line wider than `width` keeps the whole grapheme clusters that fit with an ellipsis after them. True when
+/// any line was cut.
+bool CutToFit(std::vector<Item>& items, const Block& block, const TextSettings& settings, float width)
+{
+    std::vector<Item> kept;
+    bool isCut = false;
+    for (const Line& line : block.lines) {
+        const auto whole = std::span(items).subspan(line.begin, line.end - line.begin);
+        if (line.width <= width + Tolerance || whole.empty()) {
+            kept.insert(kept.end(), whole.begin(), whole.end());
+            continue;
+        }
+        const bool endsLine = whole.back().endsLine;
+        const std::span shown = whole.first(whole.size() - (endsLine ? 1 : 0));
+
+        // The ellipsis takes the style of what it follows; it is measured in the style of the line's first glyph,
+        // which differs only in a text of mixed sizes.
+        const float dotsWidth = [&] {
+            float sum = 0;
+            for (const Item& dot : EllipsisAfter(shown.front(), 0, settings))
+                sum += dot.advance;
+            return sum;
+        }();
+        std::size_t end = 0; // Of what is kept, within the line.
+        float x = 0;
+        float ink = 0; // Of the graphemes before the i-th item, without the blanks that end them.
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (i > 0 && shown[i].startsGrapheme) {
+                if (ink + dotsWidth > width + Tolerance)
+                    break;
+                end = i;
+            }
+            x += shown[i].advance;
+            if (!shown[i].glyph.blank)
+                ink = x;
+        }
+        while (end > 0 && shown[end - 1].glyph.blank)
+            --end;
+        kept.insert(kept.end(), shown.begin(), shown.begin() + std::ptrdiff_t(end));
+        const Item& before = end > 0 ? shown[end - 1] : shown.front();
+        const std::vector<Item> dots = EllipsisAfter(before, shown[end].glyph.offset, settings);
+        kept.insert(kept.end(), dots.begin(), dots.end());
+        if (endsLine)
+            kept.push_back(whole.back());
+        isCut = true;
+    }
+    items = std::move(kept);
+    return isCut;
+}
+
 } // namespace
 
 std::vector<Rect> TextLayout::BoxesOf(std::size_t begin, std::size_t end) const
@@ -181,12 +254,18 @@ TextLayout LayOutText(std::string_view text, const TextSettings& settings, const
 {
     if (!(settings.size > 0))
         return {};
-    const std::vector<Item> items = Shape(text, settings);
+    std::vector<Item> items = Shape(text, settings);
     TextLayout layout{.fontSize = FittingSize(items, settings, box.Size())};
     const float scale = layout.fontSize / settings.size;
-    const Block block = BreakLines(items, settings, box.Width() / scale);
-    if (const float room = box.Width() / scale; settings.narrowest < 1 && block.size.x > room + Tolerance)
-        layout.narrowing = std::clamp(room / block.size.x, std::min(settings.narrowest, 1.0f), 1.0f);
+    const float room = box.Width() / scale;
+    const float narrowest = std::clamp(settings.narrowest, 0.0f, 1.0f);
+    Block block = BreakLines(items, settings, room);
+    if (settings.ellipsis && narrowest > 0 && block.size.x * narrowest > room + Tolerance) {
+        layout.isCut = CutToFit(items, block, settings, room / narrowest);
+        block = BreakLines(items, settings, room);
+    }
+    if (narrowest < 1 && block.size.x > room + Tolerance)
+        layout.narrowing = std::clamp(room / block.size.x, narrowest, 1.0f);
     const Vec2 stretch(scale * layout.narrowing, scale);
     layout.size = block.size * stretch;
     layout.glyphs.reserve(items.size());

@@ -41,6 +41,9 @@ struct TextSettings {
     /// A line still too wide for the box at the smallest size, as one that doesn't wrap can be, then narrows its glyphs
     /// as far as this share of their width, keeping their height. 1 never narrows them.
     float narrowest = 1;
+    /// A line still too wide once it is as narrow as it may be keeps the whole grapheme clusters that fit, and ends in
+    /// an ellipsis in place of the rest.
+    bool ellipsis = false;
 
     bool operator==(const TextSettings&) const = default;
 };
@@ -70,6 +73,7 @@ struct TextLayout {
     Vec2 size{0, 0};                 ///< Of the block of lines.
     float fontSize = 0;              ///< After best fit.
     float narrowing = 1;             ///< The share of their width that the glyphs keep, after best fit.
+    bool isCut = false;              ///< An ellipsis stands for some of the text (`TextSettings::ellipsis`).
 
     std::span<const PlacedGlyph> GlyphsOf(const TextLine& line) const
     {

@@ -65,9 +65,9 @@ void SetFloat(std::string_view key, float value)
 
 bool GetBool(std::string_view key, bool fallback)
 {
-    if (!Exists(key))
+    if (!Prefs().Holds(key))
         SetBool(key, fallback);
-    // A value that isn't read as a text (an infinite REAL) counts as absent, but stays.
+    // A value that isn't read as a text (bytes, an infinite REAL) counts as absent, but stays.
     return GetString(key, fallback ? "1" : "0") == "1";
 }
 
@@ -78,7 +78,8 @@ void SetBool(std::string_view key, bool value)
 
 double GetDouble(std::string_view key, double fallback)
 {
-    if (const auto number = ParseExactNumber<double>(GetString(key)))
+    // "nan" and "inf" are texts that no number is written as, so they don't convert: the float getter names them.
+    if (const auto number = ParseExactNumber<double>(GetString(key)); number && std::isfinite(*number))
         return *number;
     const float stored = GetFloat(key, std::numeric_limits<float>::quiet_NaN());
     return std::isnan(stored) ? fallback : stored;
@@ -91,7 +92,10 @@ void SetDouble(std::string_view key, double value)
 
 Decimal GetDecimal(std::string_view key, const Decimal& fallback)
 {
-    return Decimal::Parse(GetString(key)).value_or(fallback);
+    const std::optional<Decimal> number = Decimal::Parse(GetString(key));
+    if (!number && Exists(key))
+        detail::ReportUnread(key, "a decimal number");
+    return number.value_or(fallback);
 }
 
 void SetDecimal(std::string_view key, const Decimal& value)
@@ -124,8 +128,10 @@ std::vector<int> GetIntList(std::string_view key)
     std::vector<int> values;
     for (const std::string& piece : Split(GetString(key), '|')) {
         const auto number = ParseExactNumber<int>(piece);
-        if (!number)
+        if (!number) {
+            detail::ReportUnread(key, "whole numbers parted by \"|\"");
             return {};
+        }
         values.push_back(*number);
     }
     return values;
@@ -144,6 +150,11 @@ std::vector<std::string> GetStringList(std::string_view key)
 void SetStringList(std::string_view key, const std::vector<std::string>& values)
 {
     SetString(key, Join(values, {&s_listSeparator, 1}));
+}
+
+void detail::ReportUnread(std::string_view key, std::string_view kind)
+{
+    Prefs().ReportUnread(key, kind);
 }
 
 void detail::LogIgnoredRecord(std::string_view key)

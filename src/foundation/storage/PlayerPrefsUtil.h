@@ -1,6 +1,8 @@
 /// Typed access to the key-value store, and the one place that says how each kind of value is written. The forms are
-/// the same in every locale. A value that is absent or doesn't parse reads as the default. Every number is read from
-/// a text by the store's own rule (`ParseExactNumber`): " 2", "+2" and, for a whole number, "2.0" are not numbers.
+/// the same in every locale. A value that is absent or doesn't parse reads as the default; one that doesn't parse
+/// stays as it is and is named in the log once a run (but for a date-time, which may have been written in another
+/// form). Every number is read from a text by the store's own rule (`ParseExactNumber`): " 2", "+2", "inf" and, for a
+/// whole number, "2.0" are not numbers.
 #pragma once
 
 #include "core/DateTime.h"
@@ -31,7 +33,8 @@ void SetInt(std::string_view key, int value);
 float GetFloat(std::string_view key, float fallback = 0);
 void SetFloat(std::string_view key, float value);
 
-/// Stored as "1" or "0". Reading an absent key stores the default.
+/// Stored as "1" or "0". Reading a key that holds nothing stores the default; one that holds what isn't "1" or "0"
+/// keeps it.
 bool GetBool(std::string_view key, bool fallback = false);
 void SetBool(std::string_view key, bool value);
 
@@ -58,6 +61,12 @@ void SetStringList(std::string_view key, const std::vector<std::string>& values)
 
 /// Stored by the member's name in `EnumNames`, or as its number when it has none. A number reads back only when it is
 /// a member's, so what is read is always one; it is read from the text as `GetInt` reads one.
+namespace detail {
+
+void ReportUnread(std::string_view key, std::string_view kind);
+
+} // namespace detail
+
 template <class Enum>
 Enum GetEnum(std::string_view key, Enum fallback)
 {
@@ -67,6 +76,8 @@ Enum GetEnum(std::string_view key, Enum fallback)
         if (name == text || (number && Enum(*number) == member))
             return member;
     }
+    if (Exists(key))
+        detail::ReportUnread(key, "the name of a member");
     return fallback;
 }
 

@@ -8,7 +8,8 @@ namespace mahjong {
 
 std::string ActManager::GetLevelTargetStr(const GameLevel& level)
 {
-    if (level.IsAllTarget())
+    // Nothing in play collects an auto-collect tile: such a level is won by clearing the board, as an all-tiles one is.
+    if (level.IsAllTarget() || level.IsAutoTriggerTarget())
         return Localize("k_match_all");
     if (level.IsFlipTarget())
         return Localize("k_match_flip");

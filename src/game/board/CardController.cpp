@@ -36,8 +36,7 @@ void CardController::OnLoad(const GameLevel& level, GameMode gameMode, const std
     }
     if (gameMode == GameMode::Main && RankManager::Instance().CheckIsUnlock())
         ChooseRankFace(valueList);
-    const auto& places = m_CurGameLevel.cardList;
-    CreateLevel(valueList, places.empty() ? 0 : std::ranges::max(places, {}, &CardPosition::layer).layer);
+    CreateLevel(valueList, m_CurGameLevel.TopLayer());
 }
 
 void CardController::OnRecover(const LevelHistoryData& historyData, GameMode gameMode)
@@ -56,7 +55,8 @@ void CardController::OnRecover(const LevelHistoryData& historyData, GameMode gam
                .rankSelectCardID = historyData.RankCardID,
                .rankCardCount = historyData.RankCardCount};
     game.SetGameTimer(Seconds(historyData.GameTime));
-    // The tiles that are left may no longer reach the top, but the layout's layer count is saved with them.
+    // The tiles that are left may no longer reach the top, but the layout's layer count is saved with them, and the
+    // loader makes that the top layer of the board as it was dealt, plus one.
     CreateLevel(historyData.valueList, m_CurGameLevel.groupCount - 1);
 }
 

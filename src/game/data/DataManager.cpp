@@ -75,8 +75,12 @@ std::optional<GameLevel> DataManager::GetLevel(int levelId, GameMode mode) const
         const std::string path = Format("Levels/{0}/LevelDataGroup_{1}", GetLevelPath(levelId, mode), group);
         level = GameLevel::Parse(AssetManager::Instance().LoadLevelData(path, local));
     }
-    if (level && level->IsPlayable())
+    if (level && level->IsPlayable()) {
+        // Layers counted above the top hold no tile. A board resumed from a save is shaded from its layer count, so
+        // it must be the one it was dealt with.
+        level->groupCount = level->TopLayer() + 1;
         return level;
+    }
     Log::Error(Format("There is no playable {0} level {1}", LowerCaseName(mode), levelId));
     return std::nullopt;
 }

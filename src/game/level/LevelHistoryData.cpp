@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 namespace mahjong {
 
@@ -20,6 +21,16 @@ namespace {
 /// No play reaches it, and counting on from it can't overflow.
 constexpr int MaxCounter = 1'000'000'000;
 
+/// Tiles leave the board in pairs of one face, so every face that is left stands an even number of times. A flower
+/// is stored as the flowers' face whichever picture it shows, and a season as the seasons'.
+bool HasFacesInPairs(const std::vector<int>& faces)
+{
+    std::array<int, CardConstant::CardTypeSize + 1> counts{};
+    for (const int face : faces)
+        ++counts[static_cast<std::size_t>(face)];
+    return std::ranges::all_of(counts, [](int count) { return count % 2 == 0; });
+}
+
 bool IsPossible(const LevelHistoryData& board)
 {
     const auto isFace = [](int face) { return face >= 1 && face <= CardConstant::CardTypeSize; };
@@ -30,8 +41,8 @@ bool IsPossible(const LevelHistoryData& board)
     const GameLevel& level = board.gameLevel;
     if ((level.IsFlipTarget() || level.IsValueTarget()) && board.FindTargetCount >= level.targetCount)
         return false;
-    return board.gameLevel.IsPlayable() && !board.gameLevel.HasOverlappingTiles() &&
-           board.valueList.size() == board.gameLevel.cardList.size() && std::ranges::all_of(board.valueList, isFace) &&
+    return board.gameLevel.IsPlayable() && board.valueList.size() == board.gameLevel.cardList.size() &&
+           std::ranges::all_of(board.valueList, isFace) && HasFacesInPairs(board.valueList) &&
            std::ranges::all_of(counters, isCounter) && isCounter(board.GameTime);
 }
 

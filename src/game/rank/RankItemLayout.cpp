@@ -23,12 +23,10 @@ constexpr RowStyle SelfStyle{"skin/card_green", "skin/pill_paper", Skin::Palette
 /// Of the number on the gold, silver and bronze medals.
 constexpr std::array MedalInks{Color::Hex(0x6b3505), Color::Hex(0x2f3f52), Color::Hex(0x431b06)};
 
-constexpr float NameLeft = 268;
+constexpr float NameLeft = 264;
 constexpr float NameGap = 10; ///< Between the end of a long name and what comes after it.
 constexpr float ScoreRoom = 230;
 constexpr float Lift = 4; ///< A card's face lies this far above its centre.
-/// However far a name has to narrow, it never runs into the rest of its row.
-constexpr float NarrowestName = 0;
 
 } // namespace
 
@@ -50,13 +48,9 @@ void RankItem::BuildRow(Node& row, float roomOnRight)
     m_ImgTou = Skin::AddPicture(row, "m_ImgTou", "contest/medal_1", {Anchor::Left, 78, Lift, 124});
     m_LabelNum = Skin::AddLabel(row, "m_LabelNum", {}, Skin::Number, {Anchor::Left, 78, Lift + 4, 112}).SetWrap(false);
     m_ImgHead = Skin::AddPortrait(row, "m_ImgHead", {Anchor::Left, 196, Lift, 100});
-    // A name is whatever the player typed, so it must never be read as mark-up. The widest that the name dialog takes
-    // keeps to one line: it shrinks to the smallest text, and then narrows.
-    m_LabelName = Skin::AddLabel(row, "m_LabelName", {}, Skin::Body.Aligned(Align::Left),
-                                 {Anchor::Left, NameLeft + nameWidth / 2, Lift, nameWidth, 104})
-                      .SetRichText(false)
-                      .SetWrap(false)
-                      .SetBestFit(Skin::SmallestText, NarrowestName);
+    // The widest name that the name dialog takes keeps whole in the narrowest row, the after-level dialog's.
+    m_LabelName = Skin::AddNameLabel(row, "m_LabelName", Skin::Body.Aligned(Align::Left),
+                                     {Anchor::Left, NameLeft + nameWidth / 2, Lift, nameWidth, 104});
     m_ImgScoreBg =
         Skin::AddPicture(row, "m_ImgScoreBg", BotStyle.scoreBackground, {Anchor::Right, -112, Lift, 172, 76});
     m_LabelScore = Skin::AddLabel(row, "m_LabelScore", {}, Skin::Number.Sized(46), {Anchor::Right, -88, Lift + 1, 108})

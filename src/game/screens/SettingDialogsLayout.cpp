@@ -105,12 +105,8 @@ void SettingHomeDialog::Build()
     m_ImgHeadPoint = Skin::AddRedDot(m_BtnHead->Owner(), "m_ImgHeadPoint", {Anchor::TopRight, -8, -8});
 
     m_BtnName = Skin::AddPictureButton(profile, "m_BtnName", "skin/input", {Anchor::Right, -284, 0, 568, 130});
-    // The widest name that the name dialog takes keeps to one line: it shrinks to the smallest text, then narrows.
-    m_LabelName = Skin::AddLabel(m_BtnName->Owner(), "m_LabelName", {}, Skin::Body.Sized(52).Aligned(Align::Left),
-                                 {-38, 0, 432, 104})
-                      .SetRichText(false)
-                      .SetWrap(false)
-                      .SetBestFit(Skin::SmallestText, 0);
+    m_LabelName = Skin::AddNameLabel(m_BtnName->Owner(), "m_LabelName", Skin::Body.Sized(52).Aligned(Align::Left),
+                                     {-38, 0, 432, 104});
     Skin::AddPicture(m_BtnName->Owner(), "pencil", "icons/pencil", {Anchor::Right, -62, 0, 76});
 }
 

@@ -82,6 +82,15 @@ Text& AddLabel(Node& parent, std::string name, std::string_view text, const Text
     return ApplyStyle(node.Add<Text>(text.starts_with("k_") ? Localize(text) : std::string(text)), style);
 }
 
+Text& AddNameLabel(Node& parent, std::string name, const TextStyle& style, const Place& place)
+{
+    return AddLabel(parent, std::move(name), {}, style, place)
+        .SetRichText(false) // Whatever the player typed is never read as mark-up.
+        .SetWrap(false)
+        .SetBestFit(std::min(style.size, SmallestText), NarrowestName)
+        .SetEllipsis(true);
+}
+
 Text& ApplyStyle(Text& label, const TextStyle& style)
 {
     const float stroke = style.outline.a > 0 ? 1 + style.size / 20 : 0;

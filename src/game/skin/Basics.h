@@ -37,6 +37,10 @@ Node& AddGroup(Node& parent, std::string name, const Place& place = {});
 /// as the parent.
 Text& AddLabel(Node& parent, std::string name, std::string_view text, const TextStyle& style, const Place& place = {});
 
+/// A player's or an opponent's name, shown as it was typed: plain text on one line that shrinks to `SmallestText`,
+/// then narrows as far as `NarrowestName`, and past that keeps what fits and ends in an ellipsis.
+Text& AddNameLabel(Node& parent, std::string name, const TextStyle& style, const Place& place);
+
 /// For a label that was made elsewhere, such as one with links, or that changes its looks.
 Text& ApplyStyle(Text& label, const TextStyle& style);
 

@@ -22,6 +22,8 @@ inline constexpr Color Shade = Color::Hex(0x2a1509);    ///< Outlines.
 
 /// No label shrinks below this.
 inline constexpr float SmallestText = 36;
+/// A name's glyphs keep at least this share of their width; a name that would need more is cut with an ellipsis.
+inline constexpr float NarrowestName = 0.7f;
 /// Whatever is tapped answers over a square of this size at least.
 inline constexpr float SmallestTarget = 120;
 

@@ -160,6 +160,7 @@ void TaskModel::RefreshData()
 
 void TaskModel::AllocatingTask()
 {
+    PayUncelebratedStage(); // What the old board finished is the player's, shown or not.
     m_FinallyTask.reset();
     m_TaskData = {.m_TimeStamp = Today().UnixSeconds(),
                   .m_StageTaskLists = {
@@ -201,14 +202,19 @@ void TaskModel::Count(TaskEnum kind, int cardValue)
 {
     if (!IsCounting())
         return;
+    const TaskInfo* reached = nullptr;
     for (TaskInfo& task : m_TaskData.m_StageTaskLists) {
         const bool counts = task.m_TaskEnum == kind && (kind != TaskEnum::Match || task.m_CardIndex == cardValue);
         if (!counts || task.IsReached(m_TaskData.m_Stage))
             continue;
         ++task.m_CurCount;
-        if (task.IsReached(m_TaskData.m_Stage))
+        if (task.IsReached(m_TaskData.m_Stage)) {
             m_FinallyTask = kind;
+            reached = &task;
+        }
     }
+    if (reached && CurStageIsComplete())
+        FinishStage(*reached);
     SaveData();
 }
 
@@ -243,6 +249,22 @@ void TaskModel::UnlockNextStage()
     SaveData();
 }
 
+/// In the frame that finishes the stage, as a level's chest is owed in the frame that stores the win: the game may end
+/// before anything celebrates it, and what is played meanwhile counts towards the next stage.
+void TaskModel::FinishStage(const TaskInfo& lastTask)
+{
+    // Only the last stage finished waits for its celebration; one finished before it is paid as it is.
+    PayUncelebratedStage();
+    m_UncelebratedStage = FinishedStage{m_TaskData.m_Stage, lastTask};
+    UnlockNextStage();
+}
+
+void TaskModel::PayUncelebratedStage()
+{
+    if (const auto finished = std::exchange(m_UncelebratedStage, std::nullopt))
+        PayStage(finished->stage);
+}
+
 void TaskModel::PayStage(int stage)
 {
     PendingRewards::Pay(GameMode::None, RewardInfo::GetTaskReward(stage));
@@ -250,6 +272,11 @@ void TaskModel::PayStage(int stage)
 
 bool TaskModel::UICheckStageComplete()
 {
+    if (const auto finished = std::exchange(m_UncelebratedStage, std::nullopt)) {
+        m_FinallyTask.reset();
+        StageRewardIndex = finished->stage;
+        return true;
+    }
     if (m_TaskData.m_IsAllComplete || !CurStageIsComplete())
         return false;
     m_FinallyTask.reset();
@@ -261,27 +288,31 @@ bool TaskModel::UICheckStageComplete()
 void TaskModel::CheckIsCompleteTask(bool isDelay, Callback<bool> act)
 {
     m_CompleteCallBack = std::move(act);
-    if (!IsCounting())
+    // The last stage, once finished, leaves a board that counts no more.
+    const auto finishedStage = std::exchange(m_UncelebratedStage, std::nullopt);
+    if (!finishedStage && !IsCounting())
         return m_CompleteCallBack(isDelay);
 
-    if (const auto finished = std::exchange(m_FinallyTask, std::nullopt))
-        CelebrateTask(m_TaskData.m_StageTaskLists.at(std::size_t(*finished)), isDelay);
+    const auto finishedTask = std::exchange(m_FinallyTask, std::nullopt);
+    if (finishedStage)
+        CelebrateTask(finishedStage->lastTask, finishedStage->stage, true, isDelay);
+    else if (finishedTask)
+        CelebrateTask(m_TaskData.m_StageTaskLists.at(std::size_t(*finishedTask)), m_TaskData.m_Stage, false, isDelay);
     else
         m_CompleteCallBack(isDelay);
     for (TaskInfo& task : m_TaskData.m_StageTaskLists)
         task.m_LastCount = task.m_CurCount;
 }
 
-/// The task and its stage travel by value: the board moves on at once, and midnight may replace it altogether.
-void TaskModel::CelebrateTask(TaskInfo task, bool isDelay)
+/// The task and its stage travel by value: a finished stage has been moved on from, and midnight may replace the board
+/// altogether.
+void TaskModel::CelebrateTask(TaskInfo task, int stage, bool isStageDone, bool isDelay)
 {
-    const int stage = StageRewardIndex = m_TaskData.m_Stage;
-    const bool isStageDone = CurStageIsComplete();
+    StageRewardIndex = stage;
     Action followUp = Bind(this, [this] { m_CompleteCallBack(false); });
     if (isStageDone) {
         AnalyticsManager::Instance().CompleteTaskState(stage);
         followUp = Bind(this, [this, stage] { ShowTaskTip(stage); });
-        UnlockNextStage();
     }
 
     if (!isDelay)

@@ -22,12 +22,14 @@ public:
     void SuccessGame();            ///< A main level was won.
     void CompleteDaily();          ///< A daily puzzle was won.
 
-    /// For the success screen: celebrates a task that has just been finished, and its stage if that is finished too.
-    /// Then `act` gets false; when there is nothing to celebrate it gets `isDelay`, at once.
+    /// For the success screen: celebrates a task that has just been finished, and the stage that it has finished, if
+    /// any: the board has moved on from that already. Then `act` gets false; when there is nothing to celebrate it gets
+    /// `isDelay`, at once.
     void CheckIsCompleteTask(bool isDelay, Callback<bool> act);
 
-    /// For the task dialog: finishes the stage if its tasks are done, and says so. `StageRewardIndex` is then that
-    /// stage.
+    /// For the task dialog: takes a finished stage that nothing has celebrated yet, and says so. `StageRewardIndex` is
+    /// then that stage. A board stored by an older release may hold a stage whose tasks are done and that was never
+    /// moved on from: that stage is finished here.
     bool UICheckStageComplete();
 
     /// Moves on from the current stage. Its chest is owed to the player from this frame on.
@@ -47,11 +49,20 @@ private:
     void AllocatingTask();
     void Count(TaskEnum kind, int cardValue = 0);
     bool CurStageIsComplete();
-    void CelebrateTask(TaskInfo task, bool isDelay);
+    void FinishStage(const TaskInfo& lastTask);
+    void PayUncelebratedStage();
+    void CelebrateTask(TaskInfo task, int stage, bool isStageDone, bool isDelay);
     void ShowTaskTip(int stage);
 
+    /// A stage that the play has finished and moved on from, and the task that finished it.
+    struct FinishedStage {
+        int stage = 0;
+        TaskInfo lastTask;
+    };
+
     std::optional<TaskEnum> m_FinallyTask; ///< The task that last reached its target since the last completion check.
-    Callback<bool> m_CompleteCallBack;     ///< How the caller of that check goes on.
+    std::optional<FinishedStage> m_UncelebratedStage; ///< Its chest is owed, and no dialog has shown it yet.
+    Callback<bool> m_CompleteCallBack;                ///< How the caller of that check goes on.
 };
 
 } // namespace mahjong

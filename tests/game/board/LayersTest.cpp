@@ -1,14 +1,19 @@
 #include "support/BoardTest.h"
 
+#include "core/Json.h"
 #include "engine/render/Capture.h"
 #include "engine/scene/Scene.h"
+#include "platform/Folders.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
+#include <tuple>
 
 namespace mahjong {
 namespace {
@@ -145,6 +150,108 @@ TEST(LayerShades, EveryMarkKeepsThreeToOneAgainstItsFaceOnEveryLayerInEveryStyle
                     EXPECT_GE(contrast, 3.0f) << folder.path().filename() << " " << mark << " on " << face << ", "
                                               << depth << " layers down: " << contrast;
                 }
+            }
+        }
+    }
+    EXPECT_EQ(styles, 4);
+}
+
+/// A picture that a tile style's bake gave, where it lies on its page.
+struct BakedSprite {
+    const Bitmap* page = nullptr;
+    PixelBox box;
+    float pixelsPerUnit = 1;
+
+    /// The pixel at a point given in canvas units from the picture's top left corner.
+    Pixel At(Vec2 point) const
+    {
+        return page->At(box.left + static_cast<int>(point.x * pixelsPerUnit),
+                        box.top + static_cast<int>(point.y * pixelsPerUnit));
+    }
+};
+
+/// A tile style's pictures as the build bakes them, beside the program.
+class BakedStyle {
+public:
+    explicit BakedStyle(const std::string& style)
+    {
+        const std::filesystem::path folder = Folders::OfUser().resources / "Art";
+        std::stringstream text;
+        text << std::ifstream(folder / (style + ".json")).rdbuf();
+        const Json sheet = ParseJson(text.str());
+        for (const Json& page : sheet.at("pages"))
+            m_Pages.push_back(Bitmap::LoadPng(folder / page.at("file").get<std::string>()).value());
+        for (const auto& [name, sprite] : sheet.at("sprites").items()) {
+            const int x = sprite.at("x"), y = sprite.at("y"), w = sprite.at("w"), h = sprite.at("h");
+            m_Sprites[name] = {&m_Pages.at(sprite.at("page").get<std::size_t>()),
+                               {x, y, x + w, y + h},
+                               w / sprite.at("width").get<float>()};
+        }
+    }
+
+    const std::map<std::string, BakedSprite>& Sprites() const { return m_Sprites; }
+
+private:
+    std::vector<Bitmap> m_Pages;
+    std::map<std::string, BakedSprite> m_Sprites;
+};
+
+TEST(LayerShades, EveryMarkKeepsThreeToOneAgainstWhatItsFaceShowsUnderItOnEveryLayerInEveryStyle)
+{
+    // More than the face's gradient lies under a mark: the gloss of the face's top band, a style's grain and frame.
+    // A pixel of a baked face that has a mark's own colour is the mark's core, and the same pixel of the blank face is
+    // what the mark hides. Both are measured under each layer's tint, at every point of every face.
+    const std::pair<std::string, std::string> marks[] = {{"ink-red", "face_"},      {"ink-green", "face_"},
+                                                         {"ink-blue", "face_"},     {"ink-dark", "face_"},
+                                                         {"flower-rim", "flower_"}, {"season-rim", "season_"}};
+    const auto near = [](Pixel a, Pixel b) {
+        return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+    };
+    int styles = 0;
+    for (const auto& folder : std::filesystem::directory_iterator(MAHJONG_ART_SOURCES)) {
+        const std::string style = folder.path().filename().string();
+        if (!style.starts_with("tiles"))
+            continue;
+        ++styles;
+        const std::map<std::string, Color> colours = StyleColours(folder.path());
+        const BakedStyle baked(style);
+        const BakedSprite& blank = baked.Sprites().at("blank");
+        // The grounds that each mark lies on, each with a face and a point where it does.
+        std::map<std::string, std::map<std::uint32_t, std::string>> grounds; // by 0xrrggbb
+        for (const auto& [name, face] : baked.Sprites()) {
+            std::vector<std::pair<Pixel, std::map<std::uint32_t, std::string>*>> inks;
+            for (const auto& [mark, faces] : marks) {
+                if (name.starts_with(faces))
+                    inks.emplace_back(Pixel::Of(colours.at(mark)), &grounds[mark]);
+            }
+            // The faces lie within 160 x 210 units round the top's centre, (95, 120).
+            for (float y = 15; y < 225; y += 0.75f) {
+                for (float x = 15; x < 175; x += 0.75f) {
+                    const Pixel shown = face.At({x, y});
+                    const Pixel under = blank.At({x, y});
+                    if (shown.a < 255 || near(shown, under))
+                        continue;
+                    for (const auto& [ink, found] : inks) {
+                        if (near(shown, ink) && !found->contains(under.r << 16 | under.g << 8 | under.b))
+                            found->emplace(under.r << 16 | under.g << 8 | under.b,
+                                           fmt::format("{} at ({:.0f}, {:.0f})", name, x, y));
+                    }
+                }
+            }
+        }
+        EXPECT_FALSE(grounds["ink-red"].empty()) << style << ": no mark was found on its faces";
+        for (const auto& [mark, faces] : marks) {
+            for (int depth = 0; depth < 6; ++depth) {
+                const Color tint = LayerShade(depth);
+                float worst = 1e9f;
+                std::string where;
+                for (const auto& [under, place] : grounds[mark]) {
+                    const float contrast = Contrast(Tinted(colours.at(mark), tint), Tinted(Color::Hex(under), tint));
+                    if (contrast < worst)
+                        std::tie(worst, where) = std::tuple(contrast, place);
+                }
+                EXPECT_GE(worst, 3.0f) << style << " " << mark << ", " << depth << " layers down, on " << where << ": "
+                                       << worst;
             }
         }
     }

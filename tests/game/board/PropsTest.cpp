@@ -9,10 +9,10 @@ using Props = BoardTest;
 
 TEST_F(Props, AHintMarksEveryFreeTileOfOneFaceAndIsChargedOnce)
 {
-    StartLoose({9, 1, 2, 2, 1, 1, 3, 4});
+    StartLoose({1, 1, 2, 2, 1, 1, 3, 3});
     Tap(Loose(1));
     Press("m_BtnHint");
-    EXPECT_TRUE(Loose(1).isHinted() && Loose(4).isHinted() && Loose(5).isHinted());
+    EXPECT_TRUE(Loose(0).isHinted() && Loose(1).isHinted() && Loose(4).isHinted() && Loose(5).isHinted());
     EXPECT_FALSE(Loose(1).isSelected() || Loose(2).isHinted());
 
     Settle();

@@ -20,7 +20,8 @@ protected:
         ASSERT_FALSE(ReplaceFile(file, ToJsonText({{"m_LevelDataLists", std::vector(100, text)}})));
     }
 
-    void StartStuck() { StartLoose({1, 2, 3, 4}); }
+    /// Two stacks, each with the twin of the other's top tile under its own.
+    void StartStuck() { Start({{0, 0, 0}, {0, 0, 1}, {8, 0, 0}, {8, 0, 1}}, {1, 2, 2, 1}); }
 
     /// Plays a season level of eight loose tiles, which is won by taking the four whose face is 7.
     GameLevel StartSeasonLevelWithTarget()
@@ -58,7 +59,8 @@ TEST_F(LevelFlow, AWonLevelIsWonOnceWhateverIsCalledAfterwards)
 
 TEST_F(LevelFlow, ClosingTheFailDialogLeavesTheStuckBoardToUndo)
 {
-    StartLoose({5, 5, 1, 2, 3, 4});
+    // A pair beside two stacks, each with the twin of the other's top tile under its own.
+    Start({{0, 0, 0}, {4, 0, 0}, {8, 0, 0}, {8, 0, 1}, {12, 0, 0}, {12, 0, 1}}, {5, 5, 1, 2, 2, 1});
     Take(Loose(0), Loose(1));
     // The dialog gives the same advice, and the bubble would stick out from under it.
     bool tipShown = false;
@@ -175,7 +177,7 @@ TEST_F(LevelFlow, ASavedBoardResumesOnlyWhenItsLayoutFacesAndGoalReadWhole)
     StartLevel(PlainLevel);
     const int shippedTiles = Level().LevelGemCount();
     for (const std::string& text :
-         {damaged("[-1,0,0,0]", R"("x")"), damaged("[-1,0,0,0]", "[0,0,0,0]"), damaged("[1,0,0,0]", "[2,1,0,0]"),
+         {damaged("[-1,0,0,0]", R"("x")"), damaged("[-1,0,0,0]", "[1,0,0,0]"), damaged("[1,0,0,0]", "[1,0,1,0]"),
           damaged(R"("targetType":0)", R"("targetType":"0")"), damaged("[1,1,2,2]", R"([1,1,"x",2])"),
           damaged("[1,1,2,2]", "[1,1,2,2,3]"), damaged(R"("RankCardID":0)", R"("RankCardID":"y")"),
           damaged(R"("groupCount":1)", R"("groupCount":null)")}) {
@@ -218,6 +220,58 @@ TEST_F(LevelFlow, ASeasonBoardWhoseGoalCountDoesNotReadIsDealtAnew)
         EXPECT_NE(Level().StartType(), GameStartType::Continue);
         EXPECT_EQ(Board().RemainingCardCount(), 8);
     }
+}
+
+TEST_F(LevelFlow, EveryKindOfBoardResumesWithTilesHalfOverEachOtherAndIsDealtAnewWhenItCanNotBeWon)
+{
+    struct Case {
+        CardPositions places;
+        std::vector<int> faces;
+        int targetType = GameLevel::All;
+        bool resumes = false;
+    };
+    const CardPositions four{{0, 0, 0}, {4, 0, 0}, {8, 0, 0}, {12, 0, 0}};
+    const Case cases[] = {
+        // As the editor places a tile clicked beside another: half over it.
+        {{{0, 0, 0}, {1, 0, 0}, {4, 0, 0}, {6, 1, 0}}, {1, 1, 2, 2}, GameLevel::All, true},
+        {four, {35, 35, 36, 36}, GameLevel::All, true},
+        {{{0, 0, 0}, {4, 0, 0}, {8, 0, 0}}, {1, 1, 2}},
+        {four, {5, 6, 7, 8}},
+        {four, {1, 1, 2, 2}, CardConstant::CardTypeSize + 1},
+    };
+    StartSeasonLevelWithTarget();
+    for (const GameMode mode : {GameMode::Main, GameMode::Daily, GameMode::Act}) {
+        Level().Load(mode, GameController::CurrentLevel, false);
+        Game().Wait(3s);
+        const int dealt = Level().LevelGemCount();
+        for (const Case& each : cases) {
+            const LevelHistoryData board{.gameLevel = {Level().LevelID(), 1, each.places, each.targetType, 2},
+                                         .valueList = each.faces};
+            SCOPED_TRACE(std::string(LowerCaseName(mode)) + " " + board.ToJson());
+            Store().SetString(LevelHistoryData::KeyOf(mode), board.ToJson());
+            Level().Load(mode, GameController::CurrentLevel, false);
+            Game().Wait(3s);
+            EXPECT_EQ(Level().StartType() == GameStartType::Continue, each.resumes);
+            EXPECT_EQ(Board().RemainingCardCount(), each.resumes ? 4 : dealt);
+            EXPECT_FALSE(Game().IsOpen("FailContent"));
+        }
+    }
+}
+
+TEST_F(LevelFlow, ABoardResumesInTheShadesItWasDealtInThoughItsLevelClaimsMoreLayers)
+{
+    const CardPositions places{{0, 0, 0}, {4, 0, 0}, {8, 0, 0}, {12, 0, 0}, {0, 0, 1}, {8, 0, 1}};
+    ReplaceLevels("Main_1/LevelDataGroup_0", GameLevel{.groupCount = 5, .cardList = places}.ToJson());
+    StartLevel(PlainLevel);
+    ASSERT_EQ(Level().StartType(), GameStartType::Play);
+    const Color top = At(0, 0, 1).Shade();
+    const Color bottom = At(4, 0).Shade();
+    EXPECT_EQ(top, Color::White());
+
+    Enter();
+    ASSERT_EQ(Level().StartType(), GameStartType::Continue);
+    EXPECT_EQ(At(0, 0, 1).Shade(), top);
+    EXPECT_EQ(At(4, 0).Shade(), bottom);
 }
 
 TEST_F(LevelFlow, ThePauseDialogOpensOnlyOverABoardInPlay)

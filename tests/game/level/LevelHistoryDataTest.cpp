@@ -39,4 +39,37 @@ TEST(LevelHistoryData, AnUnreadableOrImpossibleBoardIsNone)
             << damaged;
 }
 
+TEST(LevelHistoryData, ABoardResumesWhenItsLevelCouldBeDealtItAndItCanStillBeWon)
+{
+    struct Case {
+        CardPositions places;
+        std::vector<int> faces;
+        int targetType = GameLevel::All;
+        bool resumes = true;
+    };
+    const CardPositions four{{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {6, 0, 0}};
+    const Case cases[] = {
+        // A tile placed beside another on the editor's half-tile grid lies half over it.
+        {{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {3, 1, 0}}, {1, 1, 2, 2}},
+        {four, {35, 35, 36, 36}}, // every flower matches every flower, and a season every season
+        {four, {1, 1, 2, 2}, GameLevel::AutoTrigger},
+        {four, {1, 1, 2, 2}, CardConstant::CardTypeSize},
+        {{{0, 0, 0}, {2, 0, 0}, {4, 0, 0}}, {1, 1, 2}, GameLevel::All, false},
+        {four, {5, 6, 7, 8}, GameLevel::All, false},
+        {four, {35, 35, 35, 36}, GameLevel::All, false},
+        {four, {1, 1, 2, 2}, GameLevel::AutoTrigger - 1, false},
+        {four, {1, 1, 2, 2}, CardConstant::CardTypeSize + 1, false},
+    };
+    for (const Case& each : cases) {
+        const LevelHistoryData board{.gameLevel = {.id = 3,
+                                                   .groupCount = 1,
+                                                   .cardList = each.places,
+                                                   .targetType = each.targetType,
+                                                   .targetCount = 2},
+                                     .valueList = each.faces};
+        SCOPED_TRACE(board.ToJson());
+        EXPECT_EQ(LevelHistoryData::Parse(board.ToJson()), each.resumes ? std::optional(board) : std::nullopt);
+    }
+}
+
 } // namespace mahjong

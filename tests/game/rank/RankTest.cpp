@@ -1,5 +1,7 @@
 #include "engine/text/Localization.h"
+#include "engine/text/Text.h"
 #include "foundation/panels/UIManager.h"
+#include "game/data/PlayerDataModule.h"
 #include "game/rank/RankManager.h"
 #include "support/ProgressionTest.h"
 
@@ -139,7 +141,7 @@ TEST_F(RankTest, TreatsAnImpossibleRecordAsAbsent)
     EXPECT_EQ(Contest().GetRankStata(), RankStataType::Ing);
     EXPECT_EQ(Contest().m_RankData.m_Score, 40);
     EXPECT_EQ(Contest().m_RankData.m_BotDataLists.at(3).m_NameId, 0);
-    EXPECT_TRUE(m_Log.Contains("RankBotData.m_NameId"));
+    EXPECT_TRUE(m_Log.Contains("RankData.m_BotDataLists[3].m_NameId, which keeps its default"));
 
     // The rows are places: one that doesn't read keeps its place as a new opponent, or as the player when no other
     // row is. The player's score is held by the contest and by the player's row, and one that doesn't read is the
@@ -212,18 +214,33 @@ TEST_F(RankTest, TheBoardPinsThePlayerByTheirPlainNameAndLeadsHomeOrIntoALevel)
     EXPECT_TRUE(TestPlayer(Game()).ReachBoard(5s));
 }
 
-/// The widest names that the name dialog takes: twelve of the broadest letters, or twelve Chinese characters.
+/// The widest names that the name dialog takes, twelve of the broadest letters or twelve Chinese characters, and a
+/// stored one longer than it takes. Each keeps to one line wherever it is drawn, narrowing as far as 70%, and past that
+/// it is cut with an ellipsis.
 TEST_F(RankTest, TheLongestNamesFitTheirRowsOnOneLine)
 {
+    constexpr float Narrowest = 0.7f;
+    // What a name's label shows: one line, readable, and cut only when it can't narrow enough.
+    const auto expectReadable = [](Text& name) {
+        const TextLayout& layout = name.Layout();
+        ASSERT_EQ(layout.lines.size(), 1u);
+        EXPECT_GE(layout.fontSize, 36);
+        EXPECT_GE(layout.narrowing, Narrowest - 1e-4f);
+        TextSettings uncut = name.Settings();
+        uncut.ellipsis = false;
+        uncut.narrowest = Narrowest;
+        const Rect box = name.Owner().LocalRect();
+        const bool fitsWhole = LayOutText(name.GetText(), uncut, box).lines.at(0).box.Width() <= box.Width() + 0.1f;
+        EXPECT_EQ(layout.isCut, !fitsWhole) << "an ellipsis stands for what doesn't fit, and only for that";
+    };
     // Where the ink of a row's name lies, and what else the row shows beside it.
-    const auto expectFits = [this](const std::string& rowPath) {
+    const auto expectFits = [&](const std::string& rowPath) {
         SCOPED_TRACE(rowPath);
         const Node* row = Game().Find(rowPath);
         ASSERT_TRUE(row && row->IsActiveInScene());
         Text& name = *Ref(row->FindDescendant("m_LabelName"))->Get<Text>();
         EXPECT_EQ(name.GetText(), PlayerDataModule::Instance().PlayerName());
-        ASSERT_EQ(name.Layout().lines.size(), 1u);
-        EXPECT_GE(name.Layout().fontSize, 36);
+        expectReadable(name);
         // Less half a pixel, for the rounding where the name's box meets the goal picture's.
         const Rect ink = name.Owner().WorldTransform().Bounds(name.Layout().lines[0].box).Grown({-0.5f, -0.5f});
         const Rect card = Ref(row->FindDescendant("m_ImgBg"))->WorldRect();
@@ -235,7 +252,16 @@ TEST_F(RankTest, TheLongestNamesFitTheirRowsOnOneLine)
             }
         }
     };
-    const std::string names[] = {"WWWWWWWWWWWW", "MMMMMMMMMMMM", "麒麟鑫龘鬱齉鸞饕餮鑾瀟灑"};
+    const auto inkOf = [](Text& text) { return text.Owner().WorldTransform().Bounds(text.Layout().lines.at(0).box); };
+    struct Name {
+        std::string text;
+        bool isTyped; ///< Else it is stored as it is, longer than the name dialog takes.
+    };
+    const Name names[] = {{"WWWWWWWWWWWW", true},
+                          {"MMMMMMMMMMMM", true},
+                          {"麒麟鑫龘鬱齉鸞饕餮鑾瀟灑", true},
+                          {"ǄǄǄǄǄǄǄǄǄǄǄǄ", true},
+                          {std::string(40, 'W'), false}};
     for (const auto& [locale, window] : {std::pair("en_US", Vec2(405, 720)),
                                          {"zh_CN", Vec2(1080, 1920)},
                                          {"en_US", Vec2(720, 1680)},
@@ -244,22 +270,33 @@ TEST_F(RankTest, TheLongestNamesFitTheirRowsOnOneLine)
         m_Device->facts.SetLocale(locale);
         m_Options.engine.screenSize = window;
         BootAtHome(26);
-        for (const std::string& typed : names) {
-            SCOPED_TRACE(typed);
+        for (const auto& [name, isTyped] : names) {
+            SCOPED_TRACE(name);
+            if (!isTyped)
+                PlayerDataModule::Instance().SetPlayerName(name);
             ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnSet"));
-            ASSERT_TRUE(TapWhenReady("SettingHomeDialog/m_BtnName"));
             Game().Wait(0.6s);
-            Game().Tap("PlayerNameDialog/m_InputPlayerName");
-            Game().Type(typed);
-            ASSERT_TRUE(TapWhenReady("PlayerNameDialog/m_BtnConfirm"));
-            Game().Wait(0.6s);
-            ASSERT_EQ(PlayerDataModule::Instance().PlayerName(), typed);
-            // The settings show it on one line too, clear of the pencil.
+            if (isTyped) {
+                ASSERT_TRUE(TapWhenReady("SettingHomeDialog/m_BtnName"));
+                Game().Wait(0.6s);
+                Game().Tap("PlayerNameDialog/m_InputPlayerName");
+                Game().Type(name);
+                // What is typed shows on one line inside its box, as much of it around the caret as fits.
+                Text& typed = *Ref(Game().Find("PlayerNameDialog/m_InputPlayerName/text"))->Get<Text>();
+                ASSERT_EQ(typed.Layout().lines.size(), 1u);
+                const Rect box = Ref(Game().Find("PlayerNameDialog/m_InputPlayerName"))->WorldRect();
+                EXPECT_EQ(inkOf(typed).Intersection(box), inkOf(typed));
+                ASSERT_TRUE(TapWhenReady("PlayerNameDialog/m_BtnConfirm"));
+                Game().Wait(0.6s);
+            }
+            ASSERT_EQ(PlayerDataModule::Instance().PlayerName(), name);
+            // The settings show it on one line too, inside its field and clear of the pencil.
             Text& shown = *Ref(Game().Find("SettingHomeDialog/m_LabelName"))->Get<Text>();
-            ASSERT_EQ(shown.Layout().lines.size(), 1u);
-            EXPECT_GE(shown.Layout().fontSize, 36);
-            const Rect ink = shown.Owner().WorldTransform().Bounds(shown.Layout().lines[0].box);
-            EXPECT_FALSE(ink.Overlaps(Ref(Game().Find("SettingHomeDialog/pencil"))->WorldRect()));
+            EXPECT_EQ(shown.GetText(), name);
+            expectReadable(shown);
+            const Rect field = Ref(Game().Find("SettingHomeDialog/m_BtnName"))->WorldRect();
+            EXPECT_EQ(inkOf(shown).Intersection(field), inkOf(shown));
+            EXPECT_FALSE(inkOf(shown).Overlaps(Ref(Game().Find("SettingHomeDialog/pencil"))->WorldRect()));
             ReachHome();
 
             PlacePlayer(3);

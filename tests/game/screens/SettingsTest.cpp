@@ -6,6 +6,8 @@
 #include "support/ProgressionTest.h"
 #include "support/SentEvents.h"
 
+#include <sqlite3.h>
+
 namespace mahjong {
 namespace {
 
@@ -71,6 +73,43 @@ TEST_F(LevelSettings, SwitchesActAtOnceAndOnlyLastingChangesAreReported)
     const SettingModule& stored = SettingModule::Instance();
     EXPECT_TRUE(stored.AudioEffectState() && stored.HightLightState() && stored.AutoFitState());
     EXPECT_FALSE(stored.AudioMusicState() || stored.VibrateState());
+}
+
+/// Another program, or a person, may store a switch in a form that the game doesn't write.
+class StoredSwitches : public ProgressionTest {
+protected:
+    /// Runs a statement on the store as another program would, and gives the rows, one text each.
+    std::vector<std::string> Sql(const char* statement)
+    {
+        sqlite3* database = nullptr;
+        sqlite3_open(m_Options.engine.folders.StoreFile().c_str(), &database);
+        std::vector<std::string> rows;
+        const auto keep = [](void* rows, int, char** row, char**) {
+            static_cast<std::vector<std::string>*>(rows)->push_back(row[0] ? row[0] : "");
+            return 0;
+        };
+        EXPECT_EQ(sqlite3_exec(database, statement, keep, &rows, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+        sqlite3_close(database);
+        return rows;
+    }
+};
+
+TEST_F(StoredSwitches, OnesThatDoNotConvertCountAsAbsentAndStayAsTheyAre)
+{
+    TestPlayer::Prepare(Store(), 3);
+    Store().SetString("LightState", " 1");
+    Store().Commit();
+    Sql("INSERT OR REPLACE INTO prefs VALUES ('AudioMusicState', x'30'), ('VibrateState', x'30')");
+    Boot();
+    ReachHome();
+    const SettingModule& switches = SettingModule::Instance();
+    EXPECT_TRUE(switches.AudioMusicState() && switches.VibrateState());
+    EXPECT_FALSE(switches.HightLightState());
+    Quit();
+    EXPECT_THAT(Sql("SELECT key || ' ' || typeof(value) || ' ' || quote(value) FROM prefs WHERE key IN "
+                    "('AudioMusicState', 'VibrateState', 'LightState', 'AudioEffectState') ORDER BY key"),
+                ElementsAre("AudioEffectState text '1'", "AudioMusicState blob X'30'", "LightState text ' 1'",
+                            "VibrateState blob X'30'"));
 }
 
 class HomeSettings : public ProgressionTest {

@@ -15,13 +15,18 @@ protected:
     static TaskModel& Tasks() { return TaskModel::Instance(); }
     static int TaskFace() { return Tasks().m_TaskData.m_StageTaskLists[0].m_CardIndex; }
 
-    /// Does more than any stage asks for.
+    /// Does what the current stage asks for, and nothing more: what comes after a finished stage counts towards the
+    /// next one. Below level 11 it does as much as any stage asks for.
     static void DoAllTasks()
     {
+        const TaskData& board = Tasks().m_TaskData;
+        const auto isAtStage = [&, stage = board.m_Stage] { return board.m_Stage == stage && !board.m_IsAllComplete; };
         for (int i = 0; i < 9; ++i) {
-            Tasks().MatchCard(TaskFace());
-            Tasks().CompleteDaily();
-            Tasks().SuccessGame();
+            for (void (*const event)() : {+[] { Tasks().MatchCard(TaskFace()); }, +[] { Tasks().CompleteDaily(); },
+                                          +[] { Tasks().SuccessGame(); }}) {
+                if (isAtStage())
+                    event();
+            }
         }
     }
 
@@ -222,6 +227,43 @@ TEST_F(TasksTest, TheBoardCelebratesAStageThatNoSuccessScreenSaw)
     EXPECT_TRUE(IsShown("TaskDialog/m_ShuffleObj"));
     Game().Tap("TaskDialog/reward_1");
     EXPECT_FALSE(IsShown("TaskDialog/m_CtnTipReward"));
+}
+
+TEST_F(TasksTest, AFinishedStageIsPaidOnceWhenNothingCelebratesIt)
+{
+    const auto leaveAFinishedStage = [] {
+        // As an older release stored a stage whose last task was done off the result: finished and not moved on from.
+        for (TaskInfo& task : Tasks().m_TaskData.m_StageTaskLists)
+            task.m_CurCount = task.Target(1);
+        Tasks().SaveData();
+        Tasks().InitData();
+    };
+    const std::tuple<const char*, Props, Props, std::function<void()>> roads[] = {
+        {"the next stage finished before the board opens", {1, 0}, {2, 0}, [] { DoAllTasks(), DoAllTasks(); }},
+        {"midnight before the board opens", {1, 0}, {1, 0}, [&] { DoAllTasks(), Game().Skip(Day); }},
+        {"a board of an older release", {0, 0}, {1, 0}, leaveAFinishedStage},
+    };
+    BootAtHome(11);
+    for (const auto& [name, paidAtOnce, paid, road] : roads) {
+        SCOPED_TRACE(name);
+        Game().Skip(Day);
+        Tasks().RefreshData();
+        const Props before = OwnedProps();
+        road();
+        Tasks().RefreshData();
+        EXPECT_EQ(OwnedProps() - before, paidAtOnce);
+
+        ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnTask"));
+        Game().Wait(3s);
+        if (Game().IsOpen("RewardCollectDialog")) {
+            ASSERT_TRUE(TapWhenReady("RewardCollectDialog/m_BtnCollect"));
+        }
+        Game().Wait(2s);
+        EXPECT_EQ(OwnedProps() - before, paid);
+        Restart();
+        ReachHome();
+        EXPECT_EQ(OwnedProps() - before, paid);
+    }
 }
 
 TEST_F(TasksTest, ATasksButtonLeadsToWhereItIsDone)

@@ -1,0 +1,164 @@
+// A task stage that the play finishes is the player's whatever becomes of the game in the seconds after: its chest is
+// paid once, on this day or after midnight, and what is played afterwards counts towards the next stage.
+#include "game/board/Card.h"
+#include "game/board/CardController.h"
+#include "game/data/PendingRewards.h"
+#include "game/level/GameController.h"
+#include "game/tasks/TaskModel.h"
+#include "support/ProgressionTest.h"
+
+namespace mahjong {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int Level = 22;
+constexpr int TaskFace = 3;
+constexpr int OtherFace = 7;
+
+class TaskStageEnd : public ProgressionTest {
+protected:
+    /// How the game ends after the pair that finishes the stage.
+    struct Ending {
+        const char* name;
+        bool isKilled; ///< Otherwise closed.
+        Seconds after;
+        bool isBackNextDay;
+        bool hasAds = false; ///< An interstitial comes before the result.
+    };
+
+    /// Counts of `Match`, `Daily` and `Success`, in stage 1.
+    static void SetCounts(std::array<int, TaskConst::TaskCount> counts)
+    {
+        TaskData& board = TaskModel::Instance().m_TaskData;
+        board.m_StageTaskLists[0].m_CardIndex = TaskFace;
+        for (std::size_t task = 0; task < counts.size(); ++task)
+            board.m_StageTaskLists[task].m_CurCount = counts[task];
+        TaskModel::Instance().SaveData();
+    }
+
+    std::pair<int, std::vector<int>> StoredStage()
+    {
+        const Json board = Record("DailyTaskData");
+        std::vector<int> counts;
+        for (const Json& task : board["m_StageTaskLists"])
+            counts.push_back(task["m_CurCount"]);
+        return {board["m_Stage"].get<int>() + board["m_IsAllComplete"].get<bool>(), counts};
+    }
+
+    /// The pair of the task's face that lies free at the bottom left, after which no pair is free.
+    void MatchTheLosingPair()
+    {
+        TestPlayer player(Game());
+        ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnLevel"));
+        ASSERT_TRUE(player.ReachBoard());
+        std::vector<Ref<Card>> pair;
+        for (const Ref<Card>& card : CardController::Instance()->LiveCards()) {
+            if (card->Place().x == 0)
+                pair.push_back(card);
+        }
+        ASSERT_EQ(pair.size(), 2u);
+        player.Tap(*pair[0]);
+        player.Tap(*pair[1]);
+        ASSERT_EQ(CardController::Instance()->RemainingCardCount(), 4);
+    }
+
+    /// Ends the game as `ending` says, and starts it again.
+    void EndAndComeBack(const Ending& ending)
+    {
+        Game().Wait(ending.after);
+        ending.isKilled ? Kill() : Quit();
+        if (ending.isBackNextDay)
+            m_Options.engine.utcNow = *m_Options.engine.utcNow + Day;
+        Boot();
+        ReachHome();
+    }
+
+    /// Stage 1's chest has been paid, once, and the next win counts towards stage 2 from where stage 1 left it.
+    void ExpectStagePaidAndLeftBehind(const Ending& ending, Props before, Props levelChest)
+    {
+        EXPECT_EQ(OwnedProps() - before, Props(1, 0) + levelChest);
+        EXPECT_FALSE(Store().Has("PendingRewards"));
+        if (ending.isBackNextDay)
+            EXPECT_EQ(StoredStage(), std::pair(1, std::vector{0, 0, 0}));
+        else
+            EXPECT_EQ(StoredStage(), std::pair(2, std::vector{4, 1, 5}));
+
+        ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnTask"));
+        Game().Wait(4s);
+        EXPECT_FALSE(Game().IsOpen("RewardCollectDialog")) << "the board celebrates a stage that has been paid";
+        EXPECT_EQ(OwnedProps() - before, Props(1, 0) + levelChest);
+        Game().Back();
+        Game().Wait(1s);
+
+        TestPlayer player(Game());
+        ASSERT_TRUE(player.WinLevel());
+        Game().Wait(0.5s);
+        const auto [stage, counts] = StoredStage();
+        // The level's own pairs of the task's face may finish stage 2 along with the win, as the deal has it.
+        const bool finishesStageTwo = counts.at(0) >= TaskConst::m_CardTaskCountLists[1];
+        EXPECT_EQ(stage, ending.isBackNextDay ? 1 : finishesStageTwo ? 3 : 2) << testing::PrintToString(counts);
+        EXPECT_EQ(counts.at(2), ending.isBackNextDay ? 1 : 6);
+    }
+};
+
+TEST_F(TaskStageEnd, AWinThatFinishesAStagePaysItOnceWhenTheGameEndsSoonAfter)
+{
+    const Ending endings[] = {
+        {"killed at once", true, 0.25s, false, true},
+        {"closed with the ad up", false, 1s, false, true},
+        {"killed with the ad up", true, 3s, false, true},
+        {"killed at the result", true, 1.5s, false},
+        {"closed at the result, and back the next day", false, 2s, true},
+        {"killed with the ad up, and back the next day", true, 2s, true, true},
+    };
+    Props levelChest(0);
+    for (const RewardInfo& reward : PendingRewards::LevelChest(Level))
+        levelChest[reward.m_PropType == PropType::Shuffle] += reward.m_Num;
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        Store().DeleteAll();
+        if (!ending.hasAds)
+            Store().SetString("AdsModel", R"({"buyNoAds":true})");
+        BootAtHome(Level);
+        SetCounts({4, 1, 4});
+        TestPlayer player(Game());
+        ASSERT_TRUE(player.WinLevel());
+        const Props before = OwnedProps(); // What the player spent on the board is not the stage's business.
+
+        EndAndComeBack(ending);
+        ExpectStagePaidAndLeftBehind(ending, before, levelChest);
+        Quit();
+    }
+}
+
+TEST_F(TaskStageEnd, AStageFinishedByMatchesInALostLevelIsPaidOnceWhenTheGameEnds)
+{
+    // Two tiles of the task's face lie free; the other two lie each under or over a tile of the other face, so that
+    // taking the free pair first leaves no pair to take.
+    const CardPositions places{{0, 0, 0}, {0, 4, 0}, {4, 0, 0}, {4, 0, 1}, {8, 0, 0}, {8, 0, 1}};
+    const std::vector faces{TaskFace, TaskFace, OtherFace, TaskFace, TaskFace, OtherFace};
+    const Ending endings[] = {
+        {"killed at once", true, 0.25s, false},
+        {"closed at the fail dialog", false, 3s, false},
+        {"killed at the fail dialog, and back the next day", true, 1.5s, true},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        Store().DeleteAll();
+        TestPlayer::Prepare(Store(), Level, places, faces);
+        Boot();
+        ReachHome();
+        SetCounts({3, 1, 5});
+        const Props before = OwnedProps();
+        ASSERT_NO_FATAL_FAILURE(MatchTheLosingPair());
+        ASSERT_TRUE(Game().WaitUntil([] { return GameController::Instance()->IsLost(); }, 2s));
+
+        EndAndComeBack(ending);
+        ExpectStagePaidAndLeftBehind(ending, before, Props(0));
+        Quit();
+    }
+}
+
+} // namespace
+} // namespace mahjong
