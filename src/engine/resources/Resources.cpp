@@ -43,6 +43,11 @@ std::optional<std::filesystem::path> FindFile(std::string_view path)
     return ResourceLibrary::Current().FindFile(path);
 }
 
+std::vector<std::filesystem::path> FindFiles(std::string_view path)
+{
+    return ResourceLibrary::Current().FindFiles(path);
+}
+
 std::optional<std::string> LoadText(std::string_view path)
 {
     const auto file = FindFile(path);
