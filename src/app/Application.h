@@ -15,7 +15,7 @@ Settings LoadSettings(const Folders& folders, const std::optional<std::filesyste
 
 class Application {
 public:
-    /// Throws `StoreInUse` and `NoDisplay`, and for the game a `std::runtime_error` that names a shipped table that
+    /// Throws `StoreInUse` and `NoDisplay`, and for the game a `DamagedResource` that names a shipped table that
     /// doesn't read.
     explicit Application(const ApplicationOptions& options);
 

@@ -78,9 +78,11 @@ TEST_F(ProgramTest, AShippedTableThatDoesNotReadStopsTheGameAtStartAndLeavesTheS
     }
     const StoredValues before = StoreFile::Read(store);
 
-    // One name, or one face of the first tile style, becomes a number.
+    // One name, one face of the first tile style, or one of the ads' ids becomes a number.
     const std::pair<const char*, const char*> damages[] = {{"RankBotNameGroup.json", "/m_BotNameLists/3"},
-                                                           {"SpriteAssets.json", "/m_TileLists/0/m_NormalCardLists/0"}};
+                                                           {"SpriteAssets.json", "/m_TileLists/0/m_NormalCardLists/0"},
+                                                           {"NuboSettings.json", "/ADSetting/Android_Banner_ID"},
+                                                           {"nubo_services.json", "/ad_settings/max_ids_android/0"}};
     for (const auto& [table, item] : damages) {
         SCOPED_TRACE(table);
         fs::remove_all(install / "share");

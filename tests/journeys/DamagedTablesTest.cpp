@@ -1,10 +1,11 @@
-// A copy of a shipped table that the player's folder holds, as the editor's folder may, and that doesn't read costs
-// nothing: the game names it and reads the shipped one.
+// A copy of a shipped table among the player's resources, where the editor saves, costs nothing when it doesn't read:
+// the game names it and reads the shipped one.
 #include "core/Files.h"
 #include "core/Format.h"
 #include "foundation/storage/GameDefine.h"
 #include "game/data/DataManager.h"
 #include "game/rank/RankData.h"
+#include "services/remote/NuboSettings.h"
 #include "support/ProgressionTest.h"
 
 namespace mahjong {
@@ -14,9 +15,11 @@ class DamagedTablesTest : public ProgressionTest {};
 
 TEST_F(DamagedTablesTest, ADamagedCopyIsNamedAndTheShippedTableIsPlayedOn)
 {
-    // One name, or one face of the first tile style, becomes a number.
+    // One name, one face of the first tile style, or one of the ads' ids becomes a number.
     const std::pair<const char*, const char*> damages[] = {{"RankBotNameGroup.json", "/m_BotNameLists/3"},
-                                                           {"SpriteAssets.json", "/m_TileLists/0/m_NormalCardLists/0"}};
+                                                           {"SpriteAssets.json", "/m_TileLists/0/m_NormalCardLists/0"},
+                                                           {"NuboSettings.json", "/ADSetting/Android_Banner_ID"},
+                                                           {"nubo_services.json", "/ad_settings/max_ids_android/0"}};
     constexpr const char* Themes = R"({"m_BgLists":[0,1,2,3],"m_TileLists":[0,1,2,3]})";
     for (const auto& [table, item] : damages) {
         SCOPED_TRACE(table);
@@ -38,6 +41,8 @@ TEST_F(DamagedTablesTest, ADamagedCopyIsNamedAndTheShippedTableIsPlayedOn)
             PlayerDataModule::Instance().SetCurrentStyle(style);
             EXPECT_TRUE(DataManager::Instance()->CardIcon(1)) << style;
         }
+        EXPECT_EQ(NuboSettings::Instance().ADSetting.Android_Banner_ID, "sample-banner");
+        EXPECT_THAT(NuboSettings::ShippedServices(), testing::HasSubstr(R"(["sample-banner",)"));
         Quit();
         std::filesystem::remove(copy);
     }

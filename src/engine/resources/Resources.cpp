@@ -54,6 +54,25 @@ std::optional<std::string> LoadText(std::string_view path)
     return file ? ReadFile(*file) : std::nullopt;
 }
 
+void ReadWhole(std::string_view path, const std::function<void(const std::string& text)>& read)
+{
+    const auto damaged = [](const std::filesystem::path& file, std::string_view why) {
+        return fmt::format("The resource {} is missing or damaged: {}", file.string(), why);
+    };
+    const std::filesystem::path shipped = AppFolders().resources / path;
+    for (const std::filesystem::path& file : FindFiles(path)) {
+        try {
+            read(ReadFile(file).value_or(""));
+            return;
+        } catch (const std::exception& error) {
+            if (file == shipped)
+                throw DamagedResource(damaged(file, error.what()));
+            Log::Error(damaged(file, error.what()));
+        }
+    }
+    throw DamagedResource(damaged(shipped, "there is no such file"));
+}
+
 void LoadTextAsync(std::string_view path, Callback<std::optional<std::string>> done)
 {
     ResourceLibrary::Current().Reader().Post([path = std::string(path), done = std::move(done)]() mutable {

@@ -1,10 +1,8 @@
 #include "game/data/DataManager.h"
 
-#include "core/Files.h"
 #include "core/Format.h"
 #include "core/Json.h"
 #include "core/Log.h"
-#include "engine/Engine.h"
 #include "engine/PerRun.h"
 #include "engine/resources/Resources.h"
 #include "game/activity/ActManager.h"
@@ -13,7 +11,6 @@
 #include "game/rank/RankData.h"
 #include "game/reporting/AnalyticsManager.h"
 #include "game/signin/SignInModel.h"
-#include "platform/Folders.h"
 #include "rules/CardConstant.h"
 #include "rules/LevelConstant.h"
 #include "rules/LevelDataGroup.h"
@@ -28,11 +25,6 @@ constexpr int MainCycleOrigin = 2000;
 constexpr int MainCycleLength = 1600;
 
 constexpr int MusicLoadedStep = 11;
-
-std::string Damaged(const std::filesystem::path& file, std::string_view why)
-{
-    return Format("The resource {0} is missing or damaged: {1}", file.string(), why);
-}
 
 // What the game takes for granted of a table beyond its form: the lists that fixed numbers point into are that long.
 
@@ -59,25 +51,16 @@ void CheckFilled(const RankBotNameGroup& names)
 }
 
 /// Strictly, as the other shipped configuration is read: the tables are ours, so a fault in one is a fault of the
-/// build, to be seen at once rather than made the best of as a player's damaged save is. A copy of the player's own
-/// can't be ours, so one that doesn't read is named and passed over.
+/// build, to be seen at once rather than made the best of as a player's damaged save is.
 template <class Table>
 Table LoadTable(std::string_view path)
 {
-    const std::filesystem::path shipped = AppFolders().resources / path;
-    for (const std::filesystem::path& file : Resources::FindFiles(path)) {
-        try {
-            Table table;
-            ReadJson(ParseJson(ReadFile(file).value_or("")), table);
-            CheckFilled(table);
-            return table;
-        } catch (const std::exception& error) {
-            if (file == shipped)
-                throw std::runtime_error(Damaged(file, error.what()));
-            Log::Error(Damaged(file, error.what()));
-        }
-    }
-    throw std::runtime_error(Damaged(shipped, "there is no such file"));
+    return Resources::ReadWhole<Table>(path, [](const std::string& text) {
+        Table table;
+        ReadJson(ParseJson(text), table);
+        CheckFilled(table);
+        return table;
+    });
 }
 
 template <class Entry>

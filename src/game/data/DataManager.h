@@ -19,8 +19,7 @@ struct GameTables {
     SpriteAssets sprites;
     RankBotNameGroup botNames;
 
-    /// Reads them. A copy among the user's resources that doesn't read is named in the log, and the shipped table is
-    /// read in its place. Throws `std::runtime_error`, naming the file, when that is missing or doesn't read.
+    /// Reads them, each with `Resources::ReadWhole`, which throws `DamagedResource`.
     static GameTables Load();
 
     /// Read once a run, the first time they are asked for.
