@@ -48,5 +48,16 @@ TEST_F(DamagedTablesTest, ADamagedCopyIsNamedAndTheShippedTableIsPlayedOn)
     }
 }
 
+TEST_F(DamagedTablesTest, AGroupOfLevelsInTheEditorsFolderThatDoesNotReadGivesWayToTheShippedOne)
+{
+    const std::filesystem::path copy =
+        m_Options.engine.folders.UserResources() / "Levels/Main_1/LevelDataGroup_0.asset";
+    ASSERT_FALSE(ReplaceFile(copy, R"({"m_LevelDataLists": [7)"));
+    BootAtHome(4);
+    ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnLevel"));
+    EXPECT_TRUE(TestPlayer(Game()).ReachBoard());
+    EXPECT_EQ(m_Log.Count(Format("The resource {0} is missing or damaged", copy.string())), 1);
+}
+
 } // namespace
 } // namespace mahjong

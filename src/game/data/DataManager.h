@@ -19,7 +19,7 @@ struct GameTables {
     SpriteAssets sprites;
     RankBotNameGroup botNames;
 
-    /// Reads them, each with `Resources::ReadWhole`, which throws `DamagedResource`.
+    /// Reads them, each with `Resources::ReadWhole`, which throws `Resources::DamagedResource`.
     static GameTables Load();
 
     /// Read once a run, the first time they are asked for.

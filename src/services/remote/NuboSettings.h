@@ -78,7 +78,8 @@ struct NuboSettings {
     AdjustSettings AdjustSetting;
 
     /// Loaded on first use, with `ShippedServices`. What the resource lacks keeps the values above. Both resources
-    /// are read whole (`Resources::ReadWhole`), so the first use throws `DamagedResource` when one of them can't be.
+    /// are read whole (`Resources::ReadWhole`), so the first use throws `Resources::DamagedResource` when one of them
+    /// can't be.
     static NuboSettings& Instance();
 
     /// The text of the services configuration that shipped, "nubo_services.json", which reads as a
