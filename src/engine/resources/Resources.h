@@ -31,11 +31,11 @@ std::vector<const Sprite*> LoadSprites(std::string_view atlas);
 /// The file at a path with its extension, "Levels/Daily/LevelDataGroup_1.asset": the user's own (see
 /// `Folders::UserResources`) if there is one, else the shipped one. None, and no log line, when neither exists.
 std::optional<std::filesystem::path> FindFile(std::string_view path);
+std::optional<std::string> LoadText(std::string_view path);
 
 /// Both files at a path, those that exist: the user's own first, then the shipped one. For what must be read whole,
 /// whose shipped copy stands in for a user's that doesn't read.
 std::vector<std::filesystem::path> FindFiles(std::string_view path);
-std::optional<std::string> LoadText(std::string_view path);
 
 /// A shipped file that is missing or doesn't read. The message names it.
 class DamagedResource : public std::runtime_error {

@@ -11,7 +11,8 @@ namespace mahjong {
 
 std::string AssetManager::LoadLevelData(std::string_view path, int id) const
 {
-    // The editor saves a group whole, so one of its groups that doesn't read stands for none.
+    // A group is read whole. One of the editor's that doesn't read gives way to the shipped one, and a shipped one that
+    // is missing or doesn't read holds no levels.
     try {
         const auto group =
             Resources::ReadWhole<LevelDataGroup>(std::string(path) + ".asset", [](const std::string& text) {
