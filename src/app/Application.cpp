@@ -7,6 +7,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/ui/Image.h"
+#include "game/data/DataManager.h"
+#include "services/remote/NuboSettings.h"
 
 #include <malloc.h>
 #include <span>
@@ -52,6 +54,11 @@ Application::Application(const ApplicationOptions& options) : m_Engine(options.e
     }
     AddTemplates();
     AddScenes();
+    // Before the first frame, so that a table that doesn't read stops the game before it has shown or stored anything.
+    if (!options.opensEditor) {
+        GameTables::Current();
+        NuboSettings::Instance();
+    }
     SceneLoader::Load(options.opensEditor ? EditorSceneName : GameSceneName);
 }
 

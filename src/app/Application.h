@@ -15,7 +15,8 @@ Settings LoadSettings(const Folders& folders, const std::optional<std::filesyste
 
 class Application {
 public:
-    /// Throws `StoreInUse` and `NoDisplay`.
+    /// Throws `StoreInUse` and `NoDisplay`, and for the game a `Resources::DamagedResource` that names a shipped table
+    /// that doesn't read.
     explicit Application(const ApplicationOptions& options);
 
     EngineHost& Host() { return m_Engine; }

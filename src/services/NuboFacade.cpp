@@ -2,7 +2,6 @@
 
 #include "core/Json.h"
 #include "engine/Time.h"
-#include "engine/resources/Resources.h"
 #include "platform/Settings.h"
 #include "services/NuboSDK.h"
 #include "services/NuboSDKModel.h"
@@ -14,6 +13,7 @@
 #include "services/identity/FirebaseUtil.h"
 #include "services/identity/KVTConfig.h"
 #include "services/remote/ABTestManager.h"
+#include "services/remote/NuboSettings.h"
 #include "services/util/CrashlyticsAgent.h"
 #include "services/util/JsonParser.h"
 #include "services/util/Logging.h"
@@ -56,7 +56,7 @@ Callback<const std::exception&> LogReasonAfter(std::string preface)
 /// The shipped services configuration. Unless it names a bundle id, it gets the deployment's.
 std::string LoadDefaultNuboServiceJson()
 {
-    const std::string text = Resources::LoadText(fmt::format("{}.json", ServicesConfigKey)).value_or("");
+    const std::string& text = NuboSettings::ShippedServices();
     std::optional<Json> config = TryParseJson(text);
     if (!config || !config->contains("app_settings") || !config->at("app_settings").is_object())
         return text;

@@ -4,6 +4,7 @@
 #include "core/Strings.h"
 #include "platform/Bitmap.h"
 #include "platform/KeyValueStore.h"
+#include "platform/StoreFile.h"
 #include "support/TempFolder.h"
 
 #include <fmt/format.h>
@@ -55,6 +56,53 @@ TEST_F(ProgramTest, WhatKeepsTheGameFromStartingIsOneLineAndAFailure)
     const KeyValueStore firstCopy(m_Folder / ".local/share/mahjong/prefs.db");
     EXPECT_GT(Run("mahjong-drive"), 0);
     EXPECT_THAT(m_Errors, ElementsAre(HasSubstr("already running")));
+}
+
+TEST_F(ProgramTest, AShippedTableThatDoesNotReadStopsTheGameAtStartAndLeavesTheSaveAsItWas)
+{
+    // An installed copy of the game whose one table is damaged as a bad disk or a bad build would leave it.
+    namespace fs = std::filesystem;
+    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path shipped = programs.parent_path() / "share/mahjong";
+    const fs::path install = m_Folder / "install";
+    ASSERT_TRUE(fs::create_directories(install / "bin"));
+    fs::copy_file(programs / "mahjong-drive", install / "bin/mahjong-drive");
+    const fs::path store = m_Folder / ".local/share/mahjong/prefs.db";
+    {
+        KeyValueStore save(store);
+        save.SetInt("AppFirstOpen", 1);
+        save.SetInt("PrivacyConfirm", 1);
+        save.SetInt("CurrentLevel", 26);
+        save.SetString("ThemeUnLockData", R"({"m_BgLists":[0,1,2,3],"m_TileLists":[0,1,2,3]})");
+        ASSERT_TRUE(save.Save());
+    }
+    const StoredValues before = StoreFile::Read(store);
+
+    // One name, one face of the first tile style, or one of the ads' ids becomes a number.
+    const std::pair<const char*, const char*> damages[] = {{"RankBotNameGroup.json", "/m_BotNameLists/3"},
+                                                           {"SpriteAssets.json", "/m_TileLists/0/m_NormalCardLists/0"},
+                                                           {"NuboSettings.json", "/ADSetting/Android_Banner_ID"},
+                                                           {"nubo_services.json", "/ad_settings/max_ids_android/0"}};
+    for (const auto& [table, item] : damages) {
+        SCOPED_TRACE(table);
+        fs::remove_all(install / "share");
+        ASSERT_TRUE(fs::create_directories(install / "share/mahjong"));
+        for (const fs::directory_entry& entry : fs::directory_iterator(shipped)) {
+            if (entry.path().filename() != table)
+                fs::create_symlink(entry.path(), install / "share/mahjong" / entry.path().filename());
+        }
+        Json damaged = ParseJson(ReadFile(shipped / table).value());
+        damaged.at(Json::json_pointer(item)) = 7;
+        ASSERT_FALSE(ReplaceFile(install / "share/mahjong" / table, ToJsonText(damaged)));
+
+        EXPECT_GT(Run(fmt::format("'{}' --now 2026-03-01T12:00:00Z", (install / "bin/mahjong-drive").string()),
+                      "wait 8\npanels\nback\nwait 2\n"),
+                  0);
+        EXPECT_THAT(m_Errors, testing::Contains(HasSubstr(fmt::format("The resource {} is missing or damaged",
+                                                                      (install / "share/mahjong" / table).string()))));
+        EXPECT_THAT(m_Output, testing::Not(testing::Contains(HasSubstr("\"ok\"")))) << "no command is carried out";
+        EXPECT_EQ(StoreFile::Read(store), before);
+    }
 }
 
 TEST_F(ProgramTest, TheUsersSettingsOverlayTheShippedOnes)

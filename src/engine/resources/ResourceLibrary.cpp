@@ -65,13 +65,20 @@ ResourceLibrary::ResourceLibrary(Folders folders, bool decodesAhead)
 
 std::optional<fs::path> ResourceLibrary::FindFile(std::string_view path) const
 {
+    const std::vector<fs::path> files = FindFiles(path);
+    return files.empty() ? std::nullopt : std::optional(files.front());
+}
+
+std::vector<fs::path> ResourceLibrary::FindFiles(std::string_view path) const
+{
+    std::vector<fs::path> files;
     if (!StaysInside(path))
-        return std::nullopt;
+        return files;
     for (const fs::path& folder : {m_Folders.UserResources(), m_Folders.resources}) {
         if (std::error_code missing; fs::is_regular_file(folder / path, missing))
-            return folder / path;
+            files.push_back(folder / path);
     }
-    return std::nullopt;
+    return files;
 }
 
 const ResourceLibrary::Table<Sprite>& ResourceLibrary::Atlas(std::string_view name)

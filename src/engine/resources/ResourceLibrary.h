@@ -21,6 +21,7 @@ public:
 
     /// From any thread.
     std::optional<std::filesystem::path> FindFile(std::string_view path) const;
+    std::vector<std::filesystem::path> FindFiles(std::string_view path) const;
 
     /// Sprites by their names in the atlas; none when there is no such atlas.
     const Table<Sprite>& Atlas(std::string_view name);

@@ -43,10 +43,34 @@ std::optional<std::filesystem::path> FindFile(std::string_view path)
     return ResourceLibrary::Current().FindFile(path);
 }
 
+std::vector<std::filesystem::path> FindFiles(std::string_view path)
+{
+    return ResourceLibrary::Current().FindFiles(path);
+}
+
 std::optional<std::string> LoadText(std::string_view path)
 {
     const auto file = FindFile(path);
     return file ? ReadFile(*file) : std::nullopt;
+}
+
+void ReadWhole(std::string_view path, const std::function<void(const std::string& text)>& read)
+{
+    const auto damaged = [](const std::filesystem::path& file, std::string_view why) {
+        return fmt::format("The resource {} is missing or damaged: {}", file.string(), why);
+    };
+    const std::filesystem::path shipped = AppFolders().resources / path;
+    for (const std::filesystem::path& file : FindFiles(path)) {
+        try {
+            read(ReadFile(file).value_or(""));
+            return;
+        } catch (const std::exception& error) {
+            if (file == shipped)
+                throw DamagedResource(damaged(file, error.what()));
+            Log::Error(damaged(file, error.what()));
+        }
+    }
+    throw DamagedResource(damaged(shipped, "there is no such file"));
 }
 
 void LoadTextAsync(std::string_view path, Callback<std::optional<std::string>> done)

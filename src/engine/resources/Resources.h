@@ -8,8 +8,10 @@
 #include "platform/Sound.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +32,29 @@ std::vector<const Sprite*> LoadSprites(std::string_view atlas);
 /// `Folders::UserResources`) if there is one, else the shipped one. None, and no log line, when neither exists.
 std::optional<std::filesystem::path> FindFile(std::string_view path);
 std::optional<std::string> LoadText(std::string_view path);
+
+/// Both files at a path, those that exist: the user's own first, then the shipped one. For what must be read whole,
+/// whose shipped copy stands in for a user's that doesn't read.
+std::vector<std::filesystem::path> FindFiles(std::string_view path);
+
+/// A shipped file that is missing or doesn't read. The message names it.
+class DamagedResource : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Reads a file that is of use only whole, such as a table that the game takes as it is: `read` gets its text, and
+/// throws when that doesn't read. The user's own copy comes first; one that doesn't read is named in the log, and the
+/// shipped file is read in its place. Throws `DamagedResource` when that is missing or doesn't read either.
+void ReadWhole(std::string_view path, const std::function<void(const std::string& text)>& read);
+
+template <class T, class Read>
+T ReadWhole(std::string_view path, Read read)
+{
+    std::optional<T> value;
+    ReadWhole(path, [&](const std::string& text) { value = read(text); });
+    return std::move(*value);
+}
 
 /// Reads off the main thread, and answers on it in a later frame.
 void LoadTextAsync(std::string_view path, Callback<std::optional<std::string>> done);

@@ -1,5 +1,6 @@
 #include "game/data/AssetManager.h"
 
+#include "core/Json.h"
 #include "engine/resources/Resources.h"
 #include "platform/Folders.h"
 #include "rules/LevelDataGroup.h"
@@ -10,9 +11,20 @@ namespace mahjong {
 
 std::string AssetManager::LoadLevelData(std::string_view path, int id) const
 {
-    const std::string text = Resources::LoadText(std::string(path) + ".asset").value_or("");
-    const auto group = LevelDataGroup::Parse(text);
-    return group && id >= 1 ? group->TextOf(id) : "";
+    // A group is read whole. One of the editor's that doesn't read gives way to the shipped one, and a shipped one that
+    // is missing or doesn't read holds no levels.
+    try {
+        const auto group =
+            Resources::ReadWhole<LevelDataGroup>(std::string(path) + ".asset", [](const std::string& text) {
+                std::optional<LevelDataGroup> read = LevelDataGroup::Parse(text);
+                if (!read)
+                    throw JsonError("it is no object with a list of texts");
+                return std::move(*read);
+            });
+        return id >= 1 ? group.TextOf(id) : "";
+    } catch (const Resources::DamagedResource&) {
+        return "";
+    }
 }
 
 template <>

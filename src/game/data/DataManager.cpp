@@ -3,11 +3,15 @@
 #include "core/Format.h"
 #include "core/Json.h"
 #include "core/Log.h"
+#include "engine/PerRun.h"
 #include "engine/resources/Resources.h"
 #include "game/activity/ActManager.h"
 #include "game/data/AssetManager.h"
 #include "game/data/PlayerDataModule.h"
+#include "game/rank/RankData.h"
 #include "game/reporting/AnalyticsManager.h"
+#include "game/signin/SignInModel.h"
+#include "rules/CardConstant.h"
 #include "rules/LevelConstant.h"
 #include "rules/LevelDataGroup.h"
 
@@ -22,19 +26,41 @@ constexpr int MainCycleLength = 1600;
 
 constexpr int MusicLoadedStep = 11;
 
+// What the game takes for granted of a table beyond its form: the lists that fixed numbers point into are that long.
+
+void CheckFilled(const SpriteAssets& art)
+{
+    // The first three of each kind are every player's, and the sign-in gives one more of each.
+    if (std::ssize(art.m_BgThemeLists) <= SignInModel::ThemeBgID)
+        throw JsonError(Format("it holds only {0} backgrounds", art.m_BgThemeLists.size()));
+    if (std::ssize(art.m_TileLists) <= SignInModel::ThemeTileID)
+        throw JsonError(Format("it holds only {0} tile styles", art.m_TileLists.size()));
+    for (const CardTheme& style : art.m_TileLists) {
+        if (std::ssize(style.m_NormalCardLists) < CardConstant::OrdinaryFaceCount ||
+            style.m_FlowerCardLists.size() < CardConstant::FlowerPictures.size() ||
+            style.m_SeasonCardLists.size() < CardConstant::SeasonPictures.size())
+            throw JsonError(Format("the tile style of {0} lacks faces", style.m_Back.path));
+    }
+}
+
+void CheckFilled(const RankBotNameGroup& names)
+{
+    if (std::ssize(names.m_BotNameLists) < RankConst::RankBotNum)
+        throw JsonError(Format("it holds {0} names, and the leaderboard has {1} opponents", names.m_BotNameLists.size(),
+                               RankConst::RankBotNum));
+}
+
 /// Strictly, as the other shipped configuration is read: the tables are ours, so a fault in one is a fault of the
 /// build, to be seen at once rather than made the best of as a player's damaged save is.
 template <class Table>
-Table LoadTable(const char* path)
+Table LoadTable(std::string_view path)
 {
-    Table table;
-    try {
-        ReadJson(ParseJson(Resources::LoadText(path).value_or("")), table);
-    } catch (const std::exception& error) {
-        Log::Error(Format("The resource {0} is missing or damaged: {1}", path, error.what()));
-        table = Table();
-    }
-    return table;
+    return Resources::ReadWhole<Table>(path, [](const std::string& text) {
+        Table table;
+        ReadJson(ParseJson(text), table);
+        CheckFilled(table);
+        return table;
+    });
 }
 
 template <class Entry>
@@ -47,6 +73,20 @@ const Entry& EntryOrFirst(const std::vector<Entry>& table, int index)
 }
 
 } // namespace
+
+GameTables GameTables::Load()
+{
+    return {.sprites = LoadTable<SpriteAssets>("SpriteAssets.json"),
+            .botNames = LoadTable<RankBotNameGroup>("RankBotNameGroup.json")};
+}
+
+const GameTables& GameTables::Current()
+{
+    std::optional<GameTables>& tables = PerRun<std::optional<GameTables>>();
+    if (!tables)
+        tables = Load();
+    return *tables;
+}
 
 void DataManager::OnStart()
 {
@@ -62,8 +102,9 @@ Routine DataManager::PreloadMusic()
 
 void DataManager::LoadData()
 {
-    m_SpriteAssets = LoadTable<SpriteAssets>("SpriteAssets.json");
-    m_RankBotNameGroup = LoadTable<RankBotNameGroup>("RankBotNameGroup.json");
+    const GameTables& tables = GameTables::Current();
+    m_SpriteAssets = tables.sprites;
+    m_RankBotNameGroup = tables.botNames;
 }
 
 std::optional<GameLevel> DataManager::GetLevel(int levelId, GameMode mode) const

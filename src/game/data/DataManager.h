@@ -14,9 +14,22 @@ namespace mahjong {
 
 struct AudioClip;
 
+/// The shipped tables of art and names. The game takes them as whole and filled, so it doesn't start without them.
+struct GameTables {
+    SpriteAssets sprites;
+    RankBotNameGroup botNames;
+
+    /// Reads them, each with `Resources::ReadWhole`, which throws `Resources::DamagedResource`.
+    static GameTables Load();
+
+    /// Read once a run, the first time they are asked for.
+    static const GameTables& Current();
+};
+
 /// An index outside its table, which a damaged save can hold, gives entry 0 unless something else is stated.
 class DataManager : public Component, public SceneInstance<DataManager> {
 public:
+    /// Takes `GameTables::Current`.
     void LoadData();
 
     /// None, with an error in the log, when there is no such level or it can't be played. Numbers past the last stored

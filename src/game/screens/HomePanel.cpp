@@ -165,6 +165,7 @@ void HomePanel::OnEnterHome(Action onEntered)
     UIManager::Instance()->PushTopUI(*this);
     RefreshThemeRedPoint();
     RefreshTrophyState();
+    SignInModel::Instance().RefreshData(); // A day may have turned while the player was away.
     RefreshSignState();
     const bool wasRankLocked = RankManager::Instance().GetRankStata() == RankStataType::Lock;
     RankManager::Instance().CheckRankActive();
@@ -214,6 +215,8 @@ void HomePanel::CompleteEntry(const Action& onEntered, bool wasRankLocked)
     StopRankTimeUI();
     if (RankManager::Instance().CheckIsUnlock())
         m_RankCoroutine = StartRoutine(RefreshRankTimeUI());
+    m_DayCoroutine.Stop();
+    m_DayCoroutine = StartRoutine(WatchForNewDay());
     m_IsFistNewHome = false;
 }
 
@@ -224,6 +227,7 @@ void HomePanel::OnExitHome(Action onLeft)
     SetBackClickState(false);
     AudioModule::Instance().PlayAudioEffect(CardConstant::Mahjong_open_door);
     StopRankTimeUI();
+    m_DayCoroutine.Stop();
 
     m_HuanAni->SetEnabled(false);
     m_Bg->SetActive(false);
@@ -299,6 +303,16 @@ Routine HomePanel::RefreshRankTimeUI()
         m_LabelRankTime->SetText(RankManager::Instance().GetTimeLeftString());
         if (RankManager::Instance().IsEnd())
             SettleContest();
+    }
+}
+
+/// The sign-in's next day opens at midnight, and its dot shows then, without waiting for the next entry.
+Routine HomePanel::WatchForNewDay()
+{
+    for (;;) {
+        co_await Wait(1s);
+        SignInModel::Instance().RefreshData();
+        RefreshSignState();
     }
 }
 

@@ -66,6 +66,7 @@ private:
     void CheckShowActDialog();
     void SettleContest();
     Routine RefreshRankTimeUI();
+    Routine WatchForNewDay();
 
     Ref<Animator> m_Animator; ///< The doors.
     Ref<Animator> m_HuanAni;  ///< The glow on the doors' medallion.
@@ -101,7 +102,8 @@ private:
     RoutineHandle m_DoorTimer; ///< Ends the entry or the exit that is under way.
     Sequence m_ButtonFade;
     RoutineHandle m_RankCoroutine;
-    bool m_IsFistNewHome = true; ///< No entry has been completed in this run.
+    RoutineHandle m_DayCoroutine; ///< Runs while the home screen is shown.
+    bool m_IsFistNewHome = true;  ///< No entry has been completed in this run.
 };
 
 } // namespace mahjong

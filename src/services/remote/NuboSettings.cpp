@@ -28,10 +28,19 @@ void ReplaceUnlessEmpty(std::string& field, std::string_view text)
         field = text;
 }
 
+/// Read whole: a default in the place of a value that the shipped file holds would go unnoticed.
+template <class Record>
+Record ReadShipped(const Json& json)
+{
+    Record record;
+    ReadJson(json, record);
+    return record;
+}
+
 NuboSettings LoadSettings()
 {
-    const std::string text = Resources::LoadText("NuboSettings.json").value_or("");
-    NuboSettings loaded = JsonParser::ToObject<NuboSettings>(text).value_or(NuboSettings());
+    NuboSettings loaded = Resources::ReadWhole<NuboSettings>(
+        "NuboSettings.json", [](const std::string& text) { return ReadShipped<NuboSettings>(ParseJson(text)); });
     const Settings& deployment = AppSettings();
     ReplaceUnlessEmpty(loaded.ProductName, deployment.ProductName());
     ReplaceUnlessEmpty(loaded.GameIdentifier, deployment.BundleId());
@@ -43,8 +52,17 @@ NuboSettings LoadSettings()
     return loaded;
 }
 
+std::string LoadServices()
+{
+    return Resources::ReadWhole<std::string>("nubo_services.json", [](const std::string& text) {
+        ReadShipped<NuboServicesConfig>(ParseJson(text));
+        return text;
+    });
+}
+
 struct LoadedSettings : Singleton<LoadedSettings> {
     NuboSettings settings = LoadSettings();
+    std::string services = LoadServices();
 };
 
 } // namespace
@@ -52,6 +70,11 @@ struct LoadedSettings : Singleton<LoadedSettings> {
 NuboSettings& NuboSettings::Instance()
 {
     return LoadedSettings::Instance().settings;
+}
+
+const std::string& NuboSettings::ShippedServices()
+{
+    return LoadedSettings::Instance().services;
 }
 
 TextMap NuboSettings::AnalyticsSettings::GetEventMap() const

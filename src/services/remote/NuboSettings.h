@@ -77,8 +77,14 @@ struct NuboSettings {
     ADSettings ADSetting;
     AdjustSettings AdjustSetting;
 
-    /// Loaded on first use. What the resource lacks keeps the values above.
+    /// Loaded on first use, with `ShippedServices`. What the resource lacks keeps the values above. Both resources
+    /// are read whole (`Resources::ReadWhole`), so the first use throws `Resources::DamagedResource` when one of them
+    /// can't be.
     static NuboSettings& Instance();
+
+    /// The text of the services configuration that shipped, "nubo_services.json", which reads as a
+    /// `NuboServicesConfig`.
+    static const std::string& ShippedServices();
 
     const std::string& CdnHost() const { return KVTSetting.cdnHost; }
     bool UsingUUID() const { return KVTSetting.usingUUID; }

@@ -1,5 +1,6 @@
 #include "game/data/DataManager.h"
 #include "core/Files.h"
+#include "core/Format.h"
 #include "core/Json.h"
 #include "engine/render/Capture.h"
 #include "engine/render/Sprite.h"
@@ -68,21 +69,37 @@ TEST_F(GameData, EveryPictureExistsAndAnIndexOutsideItsTableFallsBack)
     }
 }
 
-TEST_F(GameData, ABundledTableWithAFaultIsRefusedWholeAndLogged)
+TEST_F(GameData, ACopyOfATableThatDoesNotReadWholeOrIsShortIsNamedAndTheShippedOneReadInstead)
 {
     // Ours and shipped: unlike what a player's store holds, nothing of a damaged one is made the best of.
     ASSERT_FALSE(m_Log.Contains("is missing or damaged")) << "the shipped ones read whole";
-    ASSERT_GT(m_Data->GetBotNameListsCount(), 0);
-    const std::pair<const char*, const char*> faults[] = {
-        {"SpriteAssets.json", R"({"m_PlayerHeadLists": ["heads/head_0", 5], "m_RankIconLists": ["ranks/rank_1"]})"},
-        {"RankBotNameGroup.json", R"({"m_BotNameLists": ["Ann", 7, "Bo"]})"}};
-    for (const auto& [file, text] : faults)
-        ASSERT_FALSE(ReplaceFile(AppFolders().UserResources() / file, text));
-    m_Data->LoadData();
-    EXPECT_EQ(Json(m_Data->Sprites()), Json(SpriteAssets()));
-    EXPECT_EQ(m_Data->GetBotNameListsCount(), 0);
-    for (const auto& [file, text] : faults)
-        EXPECT_EQ(m_Log.Count(std::string("The resource ") + file + " is missing or damaged"), 1) << file;
+    const GameTables shipped = GameTables::Load();
+    const std::string fiftyNames = R"(["a","b","c","d","e","f","g","h","i","j","a","b","c","d","e","f","g","h","i","j",
+        "a","b","c","d","e","f","g","h","i","j","a","b","c","d","e","f","g","h","i","j",
+        "a","b","c","d","e","f","g","h","i")";
+    const std::tuple<const char*, std::string, const char*> faults[] = {
+        {"SpriteAssets.json", R"({"m_PlayerHeadLists": ["heads/head_0", 5]})", "type must be string"},
+        {"SpriteAssets.json", R"({"m_BgThemeLists": [{}, {}, {}, {}], "m_TileLists": [{}, {}, {}]})", "3 tile styles"},
+        {"SpriteAssets.json", "{", "parse error"},
+        {"RankBotNameGroup.json", R"({"m_BotNameLists": ["Ann", 7, "Bo"]})", "type must be string"},
+        {"RankBotNameGroup.json", R"({"m_BotNameLists": )" + fiftyNames + "]}", "49 names"}};
+    for (const auto& [file, text, why] : faults) {
+        SCOPED_TRACE(text);
+        const std::filesystem::path copy = AppFolders().UserResources() / file;
+        ASSERT_FALSE(ReplaceFile(copy, text));
+        const GameTables read = GameTables::Load();
+        EXPECT_EQ(Json(read.sprites), Json(shipped.sprites));
+        EXPECT_EQ(read.botNames.m_BotNameLists, shipped.botNames.m_BotNameLists);
+        EXPECT_EQ(m_Log.Count(Format("The resource {0} is missing or damaged: ", copy.string())), 1);
+        EXPECT_TRUE(m_Log.Contains(why));
+        std::filesystem::remove(copy);
+        m_Log.Clear();
+    }
+
+    // A copy that reads whole takes the shipped one's place.
+    ASSERT_FALSE(ReplaceFile(AppFolders().UserResources() / "RankBotNameGroup.json",
+                             R"({"m_BotNameLists": )" + fiftyNames + R"(, "z"]})"));
+    EXPECT_EQ(GameTables::Load().botNames.m_BotNameLists.back(), "z");
 }
 
 /// How tall, in units, the topmost mark is that a face draws between `left` and `right` (units from the sprite's left

@@ -81,5 +81,37 @@ TEST_F(Home, GiftsAndThemesFlyToTheirButtonsAndLeaveThemAtRest)
     EXPECT_EQ(home.GetThemeRoot().Scale() * home.GetGameLevelRoot().Scale(), Vec2(1));
 }
 
+TEST_F(Home, TheGiftsDotShowsAsSoonAsTheDayTurns)
+{
+    // The day's gift has been taken, at noon.
+    const auto prepare = [this] {
+        m_Options.engine.utcNow = DateTime(2026, 3, 1, 12, 0, 0, DateTimeKind::Utc);
+        Store().SetString("SignInData", R"({"m_IsUnlock":true,"m_CurDay":1,"m_LastTime":1772323200,)"
+                                        R"("m_RewardDayLists":[1],"m_IsAllComplete":false})");
+        BootAtHome(6);
+        EXPECT_FALSE(IsShown("HomePanel/m_ImgSignRed"));
+    };
+    const Seconds toMidnight = 12h;
+
+    // Midnight passes on the home screen.
+    prepare();
+    Game().Skip(toMidnight);
+    Game().Wait(1.5s);
+    EXPECT_TRUE(IsShown("HomePanel/m_ImgSignRed")) << "on the home screen";
+    Quit();
+
+    // Midnight passes in a level, and the player comes home once.
+    Store().DeleteAll();
+    prepare();
+    ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnLevel"));
+    ASSERT_TRUE(TestPlayer(Game()).ReachBoard());
+    Game().Skip(toMidnight);
+    ASSERT_TRUE(TapWhenReady("GamePanel/m_BtnHome"));
+    ASSERT_TRUE(WaitForPanel("HomePanel"));
+    Game().Wait(1.1s); // The doors have closed, and the button has appeared.
+    EXPECT_TRUE(IsShown("HomePanel/m_ImgSignRed")) << "back from a level";
+    EXPECT_EQ(Record("SignInData")["m_CurDay"], 2);
+}
+
 } // namespace
 } // namespace mahjong
