@@ -51,8 +51,8 @@ std::ptrdiff_t UnreadDays(const std::string& text)
 /// The current day and the days claimed follow from each other. A current day that doesn't read is the last day
 /// claimed, which never pays a day early; a day claimed that doesn't read may be any day up to the current one that
 /// isn't claimed otherwise, so they all count as claimed, and none is paid twice. So do all days up to the current
-/// one when the list doesn't read. The time that the current day was
-/// reached that doesn't read is today's, which brings no day forward.
+/// one when the list doesn't read. The time that the current day was reached that doesn't read is today's, which
+/// brings no day forward.
 bool MendAndCheck(SignInData& data, std::ptrdiff_t unreadDays)
 {
     if (data.m_CurDay == 0 && !data.m_RewardDayLists.empty()) {
