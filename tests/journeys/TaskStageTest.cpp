@@ -160,5 +160,82 @@ TEST_F(TaskStageEnd, AStageFinishedByMatchesInALostLevelIsPaidOnceWhenTheGameEnd
     }
 }
 
+TEST_F(TaskStageEnd, TheLastStageAndTwoStagesFinishedInOneLevelArePaidOnceWhenTheGameEnds)
+{
+    // Loose tiles, so that every pair lies free: three pairs of the task's face and one of another.
+    const CardPositions places{{0, 0, 0}, {4, 0, 0}, {8, 0, 0}, {12, 0, 0},
+                               {0, 4, 0}, {4, 4, 0}, {8, 4, 0}, {12, 4, 0}};
+    const std::vector faces{TaskFace, TaskFace, TaskFace, TaskFace, TaskFace, TaskFace, OtherFace, OtherFace};
+    struct Case {
+        const char* name;
+        int stage; ///< The stage on the board before the level.
+        std::array<int, TaskConst::TaskCount> counts;
+        std::vector<int> paidStages;
+        std::pair<int, std::vector<int>> after;   ///< The stored stage and counts once it is over.
+        std::pair<int, std::vector<int>> nextWin; ///< And after one more win.
+    };
+    const Case cases[] = {
+        {"the last stage", 3, {8, 1, 7}, {3}, {4, std::vector{8, 1, 8}}, {4, std::vector{8, 1, 8}}},
+        {"stage 1 by a match, stage 2 by the win",
+         1,
+         {3, 1, 5},
+         {1, 2},
+         {3, std::vector{6, 1, 6}},
+         {3, std::vector{6, 1, 7}}},
+    };
+    const Ending endings[] = {
+        {"killed at once", true, 0.25s, false, true},
+        {"closed with the ad up", false, 1s, false, true},
+        {"killed at the result", true, 1.5s, false},
+        {"closed at the result", false, 3s, false},
+    };
+    const auto propsOf = [](const std::vector<RewardInfo>& rewards) {
+        Props props(0);
+        for (const RewardInfo& reward : rewards)
+            props[reward.m_PropType == PropType::Shuffle] += reward.m_Num;
+        return props;
+    };
+    for (const Case& each : cases) {
+        for (const Ending& ending : endings) {
+            SCOPED_TRACE(std::string(each.name) + ", " + ending.name);
+            Store().DeleteAll();
+            if (!ending.hasAds)
+                Store().SetString("AdsModel", R"({"buyNoAds":true})");
+            TestPlayer::Prepare(Store(), Level, places, faces);
+            Boot();
+            ReachHome();
+            TaskModel::Instance().m_TaskData.m_Stage = each.stage;
+            SetCounts(each.counts);
+            Props owed = propsOf(PendingRewards::LevelChest(Level));
+            for (const int stage : each.paidStages)
+                owed += propsOf(RewardInfo::GetTaskReward(stage));
+            const Props before = OwnedProps();
+            TestPlayer player(Game());
+            ASSERT_TRUE(player.WinLevel());
+
+            EndAndComeBack(ending);
+            EXPECT_EQ(OwnedProps() - before, owed);
+            EXPECT_FALSE(Store().Has("PendingRewards"));
+            EXPECT_EQ(StoredStage(), each.after);
+            ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnTask"));
+            Game().Wait(4s);
+            EXPECT_FALSE(Game().IsOpen("RewardCollectDialog")) << "the board celebrates a stage that has been paid";
+            EXPECT_EQ(OwnedProps() - before, owed);
+            Game().Back();
+            Game().Wait(1s);
+
+            ASSERT_TRUE(TestPlayer(Game()).WinLevel());
+            Game().Wait(0.5s);
+            // The next level's own pairs of the task's face count too, as its deal has it.
+            const auto [stage, counts] = StoredStage();
+            EXPECT_EQ(stage, each.nextWin.first);
+            EXPECT_GE(counts.at(0), each.nextWin.second.at(0));
+            EXPECT_EQ(std::vector(counts.begin() + 1, counts.end()),
+                      std::vector(each.nextWin.second.begin() + 1, each.nextWin.second.end()));
+            Quit();
+        }
+    }
+}
+
 } // namespace
 } // namespace mahjong
