@@ -237,5 +237,47 @@ TEST_F(TaskStageEnd, TheLastStageAndTwoStagesFinishedInOneLevelArePaidOnceWhenTh
     }
 }
 
+TEST_F(TaskStageEnd, AStageLeftFinishedOnTheBoardByAnOlderReleaseIsMovedOnFromAtStart)
+{
+    // An older release finished a stage only when something celebrated it, so a game that ended first left the
+    // stage's tasks full on the board and its chest not owed.
+    for (const bool isBackNextDay : {false, true}) {
+        SCOPED_TRACE(isBackNextDay ? "back the next day" : "back the same day");
+        Store().DeleteAll();
+        Store().SetString("AdsModel", R"({"buyNoAds":true})");
+        BootAtHome(Level);
+        SetCounts({4, 1, 5});
+        const Props before = OwnedProps();
+        Quit();
+        if (isBackNextDay)
+            m_Options.engine.utcNow = *m_Options.engine.utcNow + Day;
+        Boot();
+        ReachHome();
+        if (!isBackNextDay) {
+            // Owed from the start on, and paid at the next one.
+            EXPECT_EQ(StoredStage(), std::pair(2, std::vector{4, 1, 5}));
+            Kill();
+            Boot();
+            ReachHome();
+        }
+        EXPECT_EQ(OwnedProps() - before, Props(1, 0));
+        EXPECT_FALSE(Store().Has("PendingRewards"));
+        if (isBackNextDay) {
+            EXPECT_EQ(StoredStage(), std::pair(1, std::vector{0, 0, 0}));
+            continue;
+        }
+        ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnTask"));
+        Game().Wait(4s);
+        EXPECT_FALSE(Game().IsOpen("RewardCollectDialog")) << "the board celebrates a stage that has been paid";
+        EXPECT_EQ(OwnedProps() - before, Props(1, 0));
+        Game().Back();
+        Game().Wait(1s);
+        ASSERT_TRUE(TestPlayer(Game()).WinLevel());
+        Game().Wait(0.5s);
+        EXPECT_EQ(StoredStage().second.at(2), 6);
+        Quit();
+    }
+}
+
 } // namespace
 } // namespace mahjong
