@@ -160,6 +160,32 @@ TEST_F(TaskStageEnd, AStageFinishedByMatchesInALostLevelIsPaidOnceWhenTheGameEnd
     }
 }
 
+TEST_F(TaskStageEnd, AStageFinishedInALostLevelIsPaidWhenTheDayTurnsInARunningGame)
+{
+    const CardPositions places{{0, 0, 0}, {0, 4, 0}, {4, 0, 0}, {4, 0, 1}, {8, 0, 0}, {8, 0, 1}};
+    const std::vector faces{TaskFace, TaskFace, OtherFace, TaskFace, TaskFace, OtherFace};
+    TestPlayer::Prepare(Store(), Level, places, faces);
+    Boot();
+    ReachHome();
+    SetCounts({3, 1, 5});
+    const Props before = OwnedProps();
+    ASSERT_NO_FATAL_FAILURE(MatchTheLosingPair());
+    ASSERT_TRUE(Game().WaitUntil([] { return GameController::Instance()->IsLost(); }, 2s));
+
+    Game().Skip(Day);
+    ASSERT_TRUE(TapWhenReady("FailContent/m_BtnRetry"));
+    ASSERT_TRUE(TestPlayer(Game()).ReachBoard());
+    ASSERT_TRUE(TapWhenReady("GamePanel/m_BtnHome"));
+    ReachHome();
+    EXPECT_EQ(OwnedProps() - before, Props(1, 0));
+    EXPECT_FALSE(Store().Has("PendingRewards"));
+    EXPECT_EQ(StoredStage(), std::pair(1, std::vector{0, 0, 0}));
+    ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnTask"));
+    Game().Wait(4s);
+    EXPECT_FALSE(Game().IsOpen("RewardCollectDialog")) << "the new day's board celebrates the old one's stage";
+    EXPECT_EQ(OwnedProps() - before, Props(1, 0));
+}
+
 TEST_F(TaskStageEnd, TheLastStageAndTwoStagesFinishedInOneLevelArePaidOnceWhenTheGameEnds)
 {
     // Loose tiles, so that every pair lies free: three pairs of the task's face and one of another.
