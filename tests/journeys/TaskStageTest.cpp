@@ -160,5 +160,150 @@ TEST_F(TaskStageEnd, AStageFinishedByMatchesInALostLevelIsPaidOnceWhenTheGameEnd
     }
 }
 
+TEST_F(TaskStageEnd, AStageFinishedInALostLevelIsPaidWhenTheDayTurnsInARunningGame)
+{
+    const CardPositions places{{0, 0, 0}, {0, 4, 0}, {4, 0, 0}, {4, 0, 1}, {8, 0, 0}, {8, 0, 1}};
+    const std::vector faces{TaskFace, TaskFace, OtherFace, TaskFace, TaskFace, OtherFace};
+    TestPlayer::Prepare(Store(), Level, places, faces);
+    Boot();
+    ReachHome();
+    SetCounts({3, 1, 5});
+    const Props before = OwnedProps();
+    ASSERT_NO_FATAL_FAILURE(MatchTheLosingPair());
+    ASSERT_TRUE(Game().WaitUntil([] { return GameController::Instance()->IsLost(); }, 2s));
+
+    Game().Skip(Day);
+    ASSERT_TRUE(TapWhenReady("FailContent/m_BtnRetry"));
+    ASSERT_TRUE(TestPlayer(Game()).ReachBoard());
+    ASSERT_TRUE(TapWhenReady("GamePanel/m_BtnHome"));
+    ReachHome();
+    EXPECT_EQ(OwnedProps() - before, Props(1, 0));
+    EXPECT_FALSE(Store().Has("PendingRewards"));
+    EXPECT_EQ(StoredStage(), std::pair(1, std::vector{0, 0, 0}));
+    ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnTask"));
+    Game().Wait(4s);
+    EXPECT_FALSE(Game().IsOpen("RewardCollectDialog")) << "the new day's board celebrates the old one's stage";
+    EXPECT_EQ(OwnedProps() - before, Props(1, 0));
+}
+
+TEST_F(TaskStageEnd, TheLastStageAndTwoStagesFinishedInOneLevelArePaidOnceWhenTheGameEnds)
+{
+    // Loose tiles, so that every pair lies free: three pairs of the task's face and one of another.
+    const CardPositions places{{0, 0, 0}, {4, 0, 0}, {8, 0, 0}, {12, 0, 0},
+                               {0, 4, 0}, {4, 4, 0}, {8, 4, 0}, {12, 4, 0}};
+    const std::vector faces{TaskFace, TaskFace, TaskFace, TaskFace, TaskFace, TaskFace, OtherFace, OtherFace};
+    struct Case {
+        const char* name;
+        int stage; ///< The stage on the board before the level.
+        std::array<int, TaskConst::TaskCount> counts;
+        std::vector<int> paidStages;
+        std::pair<int, std::vector<int>> after;   ///< The stored stage and counts once it is over.
+        std::pair<int, std::vector<int>> nextWin; ///< And after one more win.
+    };
+    const Case cases[] = {
+        {"the last stage", 3, {8, 1, 7}, {3}, {4, std::vector{8, 1, 8}}, {4, std::vector{8, 1, 8}}},
+        {"stage 1 by a match, stage 2 by the win",
+         1,
+         {3, 1, 5},
+         {1, 2},
+         {3, std::vector{6, 1, 6}},
+         {3, std::vector{6, 1, 7}}},
+    };
+    const Ending endings[] = {
+        {"killed at once", true, 0.25s, false, true},
+        {"closed with the ad up", false, 1s, false, true},
+        {"killed at the result", true, 1.5s, false},
+        {"closed at the result", false, 3s, false},
+    };
+    const auto propsOf = [](const std::vector<RewardInfo>& rewards) {
+        Props props(0);
+        for (const RewardInfo& reward : rewards)
+            props[reward.m_PropType == PropType::Shuffle] += reward.m_Num;
+        return props;
+    };
+    for (const Case& each : cases) {
+        for (const Ending& ending : endings) {
+            SCOPED_TRACE(std::string(each.name) + ", " + ending.name);
+            Store().DeleteAll();
+            if (!ending.hasAds)
+                Store().SetString("AdsModel", R"({"buyNoAds":true})");
+            TestPlayer::Prepare(Store(), Level, places, faces);
+            Boot();
+            ReachHome();
+            TaskModel::Instance().m_TaskData.m_Stage = each.stage;
+            SetCounts(each.counts);
+            Props owed = propsOf(PendingRewards::LevelChest(Level));
+            for (const int stage : each.paidStages)
+                owed += propsOf(RewardInfo::GetTaskReward(stage));
+            const Props before = OwnedProps();
+            TestPlayer player(Game());
+            ASSERT_TRUE(player.WinLevel());
+
+            EndAndComeBack(ending);
+            EXPECT_EQ(OwnedProps() - before, owed);
+            EXPECT_FALSE(Store().Has("PendingRewards"));
+            EXPECT_EQ(StoredStage(), each.after);
+            ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnTask"));
+            Game().Wait(4s);
+            EXPECT_FALSE(Game().IsOpen("RewardCollectDialog")) << "the board celebrates a stage that has been paid";
+            EXPECT_EQ(OwnedProps() - before, owed);
+            Game().Back();
+            Game().Wait(1s);
+
+            ASSERT_TRUE(TestPlayer(Game()).WinLevel());
+            Game().Wait(0.5s);
+            // The next level's own pairs of the task's face count too, as its deal has it.
+            const auto [stage, counts] = StoredStage();
+            EXPECT_EQ(stage, each.nextWin.first);
+            EXPECT_GE(counts.at(0), each.nextWin.second.at(0));
+            EXPECT_EQ(std::vector(counts.begin() + 1, counts.end()),
+                      std::vector(each.nextWin.second.begin() + 1, each.nextWin.second.end()));
+            Quit();
+        }
+    }
+}
+
+TEST_F(TaskStageEnd, AStageLeftFinishedOnTheBoardByAnOlderReleaseIsMovedOnFromAtStart)
+{
+    // An older release finished a stage only when something celebrated it, so a game that ended first left the
+    // stage's tasks full on the board and its chest not owed.
+    for (const bool isBackNextDay : {false, true}) {
+        SCOPED_TRACE(isBackNextDay ? "back the next day" : "back the same day");
+        Store().DeleteAll();
+        Store().SetString("AdsModel", R"({"buyNoAds":true})");
+        BootAtHome(Level);
+        SetCounts({4, 1, 5});
+        const Props before = OwnedProps();
+        Quit();
+        if (isBackNextDay)
+            m_Options.engine.utcNow = *m_Options.engine.utcNow + Day;
+        Boot();
+        ReachHome();
+        if (!isBackNextDay) {
+            // Owed from the start on, and paid at the next one.
+            EXPECT_EQ(StoredStage(), std::pair(2, std::vector{4, 1, 5}));
+            Kill();
+            Boot();
+            ReachHome();
+        }
+        EXPECT_EQ(OwnedProps() - before, Props(1, 0));
+        EXPECT_FALSE(Store().Has("PendingRewards"));
+        if (isBackNextDay) {
+            EXPECT_EQ(StoredStage(), std::pair(1, std::vector{0, 0, 0}));
+            continue;
+        }
+        ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnTask"));
+        Game().Wait(4s);
+        EXPECT_FALSE(Game().IsOpen("RewardCollectDialog")) << "the board celebrates a stage that has been paid";
+        EXPECT_EQ(OwnedProps() - before, Props(1, 0));
+        Game().Back();
+        Game().Wait(1s);
+        ASSERT_TRUE(TestPlayer(Game()).WinLevel());
+        Game().Wait(0.5s);
+        EXPECT_EQ(StoredStage().second.at(2), 6);
+        Quit();
+    }
+}
+
 } // namespace
 } // namespace mahjong

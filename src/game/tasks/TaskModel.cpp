@@ -149,6 +149,11 @@ void TaskModel::InitData()
     m_TaskData = *std::move(stored);
     if (isMended)
         SaveData();
+    // An older release moved on from a stage only once something celebrated it, so a game that ended first left the
+    // stage's tasks full and its chest not owed. The last stage, full, may as well be one whose being finished didn't
+    // read: the task dialog finishes it, as it did.
+    if (!m_TaskData.m_IsAllComplete && m_TaskData.m_Stage < TaskConst::StageCount && CurStageIsComplete())
+        FinishStage(m_TaskData.m_StageTaskLists.back());
     RefreshData();
 }
 
