@@ -280,6 +280,35 @@ TEST_F(TasksTest, ATasksButtonLeadsToWhereItIsDone)
     }
 }
 
+/// Whether the board is all done follows from its stage and counts: a board whose last stage is reached, and so paid,
+/// pays it no second time when that doesn't read.
+TEST_F(TasksTest, AFinishedBoardStaysFinishedWhenThatDoesNotRead)
+{
+    BootAtHome(11);
+    for (int stage = 1; stage <= 3; ++stage) {
+        DoAllTasks();
+        ASSERT_TRUE(Tasks().UICheckStageComplete());
+    }
+    ASSERT_TRUE(Record("DailyTaskData")["m_IsAllComplete"]);
+    const Json sound = Record("DailyTaskData");
+    for (const char* damage : {R"({"op": "replace", "path": "/m_IsAllComplete", "value": "x"})",
+                               R"({"op": "replace", "path": "/m_IsAllComplete", "value": null})",
+                               R"({"op": "remove", "path": "/m_IsAllComplete"})"}) {
+        SCOPED_TRACE(damage);
+        Store().SetString("DailyTaskData", sound.patch(Json::array({ParseJson(damage)})).dump());
+        Tasks().InitData();
+        const Props before = OwnedProps();
+        EXPECT_EQ(Tasks().GetCompleteTaskCount(), 9);
+        ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnTask"));
+        Game().Wait(2s);
+        EXPECT_FALSE(Game().IsOpen("RewardCollectDialog"));
+        EXPECT_EQ(OwnedProps(), before);
+        EXPECT_TRUE(Record("DailyTaskData")["m_IsAllComplete"]);
+        Game().Back();
+        Game().Wait(1s);
+    }
+}
+
 TEST_F(TasksTest, TreatsAnImpossibleBoardAsAbsent)
 {
     BootAtHome(11);
