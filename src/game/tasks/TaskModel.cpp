@@ -137,10 +137,16 @@ bool MendAndCheck(TaskData& board, bool isDoneRead)
                                 });
         Log::Warning(Format("Whether the task board is all done is taken from its counts: {0}", board.m_IsAllComplete));
     }
-    // Every count has reached the stages before, so one that doesn't read is at least their target.
+    // Every count has reached the stages before, so one that doesn't read is at least their target. None passes its
+    // stage's target, so one that does says only that much, and finishes no stage early.
     for (TaskInfo& task : board.m_StageTaskLists) {
-        if (board.m_Stage > 1)
-            task.m_CurCount = std::max(task.m_CurCount, task.Target(board.m_Stage - 1));
+        const int floor = board.m_Stage > 1 ? task.Target(board.m_Stage - 1) : 0;
+        if (task.m_CurCount > task.Target(board.m_Stage)) {
+            Log::Warning(Format("A task's count passes its stage's target: {0} of {1}, so it is taken as {2}",
+                                task.m_CurCount, task.Target(board.m_Stage), floor));
+            task.m_CurCount = floor;
+        }
+        task.m_CurCount = std::max(task.m_CurCount, floor);
     }
     return true;
 }

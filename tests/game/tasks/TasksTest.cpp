@@ -309,6 +309,28 @@ TEST_F(TasksTest, AFinishedBoardStaysFinishedWhenThatDoesNotRead)
     }
 }
 
+/// A count never passes its stage's target, so one that does says nothing but that the stages before were reached: it
+/// finishes no stage early.
+TEST_F(TasksTest, ACountAboveItsStagesTargetFinishesNothing)
+{
+    BootAtHome(11);
+    DoAllTasks();
+    ASSERT_TRUE(Tasks().UICheckStageComplete());
+    Tasks().MatchCard(TaskFace());
+    Tasks().MatchCard(TaskFace());
+    Json board = Record("DailyTaskData");
+    ASSERT_EQ(board["m_Stage"], 2);
+    ASSERT_EQ(StoredCounts(), (std::vector{6, 1, 5}));
+    board["m_StageTaskLists"][2]["m_CurCount"] = 999;
+    Store().SetString("DailyTaskData", board.dump());
+    Tasks().InitData();
+    const Props before = OwnedProps();
+    EXPECT_FALSE(Tasks().UICheckStageComplete());
+    EXPECT_EQ(Tasks().m_TaskData.m_Stage, 2);
+    EXPECT_EQ(Tasks().m_TaskData.m_StageTaskLists[2].m_CurCount, 5);
+    EXPECT_EQ(OwnedProps(), before);
+}
+
 TEST_F(TasksTest, TreatsAnImpossibleBoardAsAbsent)
 {
     BootAtHome(11);
