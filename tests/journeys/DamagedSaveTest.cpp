@@ -519,7 +519,8 @@ bool IsSampled(const std::string& key, const std::string& where)
         {GameDefine::SignInData, "/m_RewardDayLists missing"},
         {RankConst::RankDataKey, "/m_Score missing"},
         {RankConst::RankDataKey, "/m_BotDataLists/2 null"},
-        {"DailyPuzzleMonthData_2026_2", "/IsRewarded missing"}};
+        {"DailyPuzzleMonthData_2026_2", "/IsRewarded missing"},
+        {"LevelHistoryStr", "/RankCardCount missing"}};
     return seen.contains({key, where});
 }
 
