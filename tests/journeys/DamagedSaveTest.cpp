@@ -497,6 +497,33 @@ std::vector<std::string> Excused(const std::string& key, const Json::json_pointe
     return {};
 }
 
+/// The sample in the short form: the first member of each record, and those that have been seen to cost more than
+/// themselves.
+bool IsSampled(const std::string& key, const std::string& where)
+{
+    static const std::set<std::pair<std::string, std::string>> seen{
+        {GameDefine::SignInData, "/m_CurDay"},
+        {GameDefine::SignInData, "/m_LastTime"},
+        {GameDefine::SignInData, "/m_RewardDayLists/1"},
+        {RankConst::RankDataKey, "/m_BotDataLists/0"},
+        {RankConst::RankDataKey, "/m_Score"},
+        {RankConst::RankDataKey, "/m_EndTime"},
+        {RankConst::RankDataKey, "/m_StateType"},
+        {GameDefine::ThemeUnLockData, "/m_BgLists [\"x\"]"},
+        {"ActSaveData", "/m_State"},
+        {"ActSaveData", "/m_EndTime"},
+        {"DailyPuzzleMonthData_2026_2", "/IsRewarded"},
+        {GameDefine::DailyTaskData, "/m_Stage"},
+        {GameDefine::DailyTaskData, "/m_TimeStamp"},
+        {GameDefine::DailyTaskData, "/m_StageTaskLists/1"},
+        {GameDefine::SignInData, "/m_RewardDayLists missing"},
+        {RankConst::RankDataKey, "/m_Score missing"},
+        {RankConst::RankDataKey, "/m_BotDataLists/2 null"},
+        {"DailyPuzzleMonthData_2026_2", "/IsRewarded missing"},
+        {"LevelHistoryStr", "/RankCardCount missing"}};
+    return seen.contains({key, where});
+}
+
 void CollectDamages(const std::string& key, const Json& record, const Json& json, const Json::json_pointer& where,
                     std::vector<MemberDamage>& damages)
 {
@@ -511,6 +538,17 @@ void CollectDamages(const std::string& key, const Json& record, const Json& json
             damaged[member] = Json::array({"x"});
             damages.push_back(
                 {key, member.to_string() + " [\"x\"]", ToJsonText(damaged), Excused(key, member, record)});
+        }
+        // The long form also makes it null, and takes a member out altogether: a record read by hand may lack one.
+        if (IsSoak() || IsSampled(key, member.to_string() + " null")) {
+            damaged[member] = nullptr;
+            damages.push_back({key, member.to_string() + " null", ToJsonText(damaged), Excused(key, member, record)});
+        }
+        if (json.is_object() && (IsSoak() || IsSampled(key, member.to_string() + " missing"))) {
+            damaged = record;
+            damaged[where].erase(name);
+            damages.push_back(
+                {key, member.to_string() + " missing", ToJsonText(damaged), Excused(key, member, record)});
         }
         CollectDamages(key, record, value, member, damages);
     }
@@ -529,27 +567,6 @@ std::vector<MemberDamage> MemberDamages(const Save& save)
             CollectDamages(key, *record, *record, Json::json_pointer(), damages);
     }
     return damages;
-}
-
-/// The sample in the short form: the first member of each record, and those that have been seen to cost more than
-/// themselves.
-bool IsSampled(const MemberDamage& damage)
-{
-    static const std::set<std::pair<std::string, std::string>> seen{{GameDefine::SignInData, "/m_CurDay"},
-                                                                    {GameDefine::SignInData, "/m_LastTime"},
-                                                                    {GameDefine::SignInData, "/m_RewardDayLists/1"},
-                                                                    {RankConst::RankDataKey, "/m_BotDataLists/0"},
-                                                                    {RankConst::RankDataKey, "/m_Score"},
-                                                                    {RankConst::RankDataKey, "/m_EndTime"},
-                                                                    {RankConst::RankDataKey, "/m_StateType"},
-                                                                    {GameDefine::ThemeUnLockData, "/m_BgLists [\"x\"]"},
-                                                                    {"ActSaveData", "/m_State"},
-                                                                    {"ActSaveData", "/m_EndTime"},
-                                                                    {"DailyPuzzleMonthData_2026_2", "/IsRewarded"},
-                                                                    {GameDefine::DailyTaskData, "/m_Stage"},
-                                                                    {GameDefine::DailyTaskData, "/m_TimeStamp"},
-                                                                    {GameDefine::DailyTaskData, "/m_StageTaskLists/1"}};
-    return seen.contains({damage.key, damage.where});
 }
 
 class DamagedMemberSoak : public DamagedSave {
@@ -712,7 +729,8 @@ TEST_P(DamagedMemberSoak, APartThatDoesNotReadCostsItselfAlone)
     std::set<std::string> records;
     for (const MemberDamage& damage : MemberDamages(m_Rich)) {
         const bool isFirstOfRecord = records.insert(damage.key).second;
-        if (index++ % MemberShares != GetParam() || (!IsSoak() && !isFirstOfRecord && !IsSampled(damage)))
+        if (index++ % MemberShares != GetParam() ||
+            (!IsSoak() && !isFirstOfRecord && !IsSampled(damage.key, damage.where)))
             continue;
         SCOPED_TRACE(damage.key + damage.where);
         Log::Info("Damaged " + damage.key + damage.where);

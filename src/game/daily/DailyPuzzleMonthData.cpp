@@ -45,11 +45,12 @@ void DailyPuzzleMonthData::LoadMonthData()
     };
     if (const auto stored = PlayerPrefsUtil::GetValid<DailyMonthData>(m_PrefsTag, isValid)) {
         m_DailyMonthData = *stored;
-        // Whether the month's chest is taken that doesn't read is known only for a month not yet won whole, whose
-        // chest can't have been taken. Of a month won whole it is taken, so that the chest is never paid twice.
+        // Whether the month's chest is taken, when it doesn't read or is missing, is known only for a month not yet
+        // won whole, whose chest can't have been taken. Of a month won whole it is taken, so that the chest is never
+        // paid twice.
         const Json text = TryParseJson(PlayerPrefsUtil::GetString(m_PrefsTag)).value_or(Json());
         const auto rewarded = text.is_object() ? text.find("IsRewarded") : text.end();
-        if (text.is_object() && rewarded != text.end() && !JsonUtil::TryRead<bool>(*rewarded)) {
+        if (text.is_object() && (rewarded == text.end() || !JsonUtil::TryRead<bool>(*rewarded))) {
             m_DailyMonthData.IsRewarded =
                 m_DailyMonthData.IsAllComplete || std::ssize(m_DailyMonthData.m_CompleteDayLists) == DayCount();
             Log::Warning(Format("{0}: whether the chest is taken is taken from the days won: {1}", m_PrefsTag,

@@ -65,8 +65,13 @@ std::optional<LevelHistoryData> LevelHistoryData::Parse(std::string_view text)
     if (text.empty())
         return std::nullopt;
     try {
+        const Json json = ParseJson(text);
+        // The contest's goal and the count of its tiles on the board are saved together, so a board that names one
+        // without the other has lost a part, and a count that is missing would pay the contest nothing for its win.
+        if (json.is_object() && json.contains("RankCardID") != json.contains("RankCardCount"))
+            throw JsonError("the goal of the contest and the count of its tiles come together");
         LevelHistoryData board;
-        ReadStoredJson(ParseJson(text), board, "A saved board");
+        ReadStoredJson(json, board, "A saved board");
         if (IsPossible(board))
             return board;
         Log::Warning("A saved board is ignored: it describes no possible board");

@@ -1,5 +1,6 @@
 #include "game/rank/RankManager.h"
 
+#include "core/Format.h"
 #include "engine/text/Localization.h"
 #include "foundation/panels/UIManager.h"
 #include "foundation/storage/PlayerPrefsUtil.h"
@@ -55,8 +56,17 @@ bool IsValid(const RankData& data)
            std::ranges::all_of(rows, IsValidRow);
 }
 
+/// The score of a stored row, when it reads.
+std::optional<int> RowScore(const Json& row)
+{
+    const auto score = row.find("m_Score");
+    return score == row.end() ? std::nullopt : JsonUtil::TryRead<int>(*score);
+}
+
 /// The stored contest, mended where one of its parts follows from the others.
-/// - The rows are places on the board: a row that doesn't read keeps its place, as a new opponent.
+/// - The rows are places on the board: a row that doesn't read keeps its place, as a new opponent. A row's score
+///   that doesn't read, or is missing, is that of the row before it (of the row after it, for the first), which keeps
+///   the row in its place: the player climbs past it no sooner than past the sound row.
 /// - The player's row is known by its name alone. Should no row bear the player's name and just one row, or its
 ///   name, not read, that row is the player's, since a contest holds the player once; its other members say nothing
 ///   that the contest doesn't hold elsewhere. Any other row whose name doesn't read is an opponent's.
@@ -83,9 +93,7 @@ std::string StoredContestText()
             continue;
         }
         const auto name = row.find("m_NameId");
-        if (name == row.end())
-            continue;
-        const std::optional<int> id = JsonUtil::TryRead<int>(*name);
+        const std::optional<int> id = name == row.end() ? std::nullopt : JsonUtil::TryRead<int>(*name);
         if (!id)
             unnamed.push_back(&row);
         else if (*id == RankBotData::SelfNameId)
@@ -99,17 +107,33 @@ std::string StoredContestText()
     }
 
     if (self) {
-        const auto rowScore = self->find("m_Score");
-        const std::optional<int> selfScore = rowScore == self->end() ? std::nullopt : JsonUtil::TryRead<int>(*rowScore);
-        if (selfScore && score != contest->end() && !contestScore) {
+        const std::optional<int> selfScore = RowScore(*self);
+        if (selfScore && !contestScore) {
             Log::Warning("The contest's score is taken from the player's row");
-            *score = *selfScore;
+            (*contest)["m_Score"] = *selfScore;
             isMended = true;
         } else if (contestScore && !selfScore) {
             Log::Warning("The player's row in the contest takes the contest's score");
             (*self)["m_Score"] = *contestScore;
             isMended = true;
         }
+    }
+
+    Json& board = (*contest)["m_BotDataLists"];
+    for (std::size_t place = 0; place < board.size(); ++place) {
+        if (&board[place] == self || RowScore(board[place]))
+            continue;
+        std::optional<int> neighbour;
+        for (std::size_t other = place; !neighbour && other-- > 0;)
+            neighbour = RowScore(board[other]);
+        for (std::size_t other = place + 1; !neighbour && other < board.size(); ++other)
+            neighbour = RowScore(board[other]);
+        if (!neighbour)
+            continue;
+        Log::Warning(Format("The score of the contest's row {0} is taken from its neighbour's, so it keeps its place",
+                            place + 1));
+        board[place]["m_Score"] = *neighbour;
+        isMended = true;
     }
     return isMended ? ToJsonText(*contest) : text;
 }

@@ -36,26 +36,26 @@ bool IsValid(const SignInData& data)
     return IsDay(data.m_CurDay) && std::ranges::all_of(data.m_RewardDayLists, isClaimedOnce);
 }
 
-/// How many of the stored days claimed don't read: all of them when the list doesn't.
+/// How many of the stored days claimed don't read: all of them when the list doesn't, or is missing.
 std::ptrdiff_t UnreadDays(const std::string& text)
 {
     const Json record = TryParseJson(text).value_or(Json());
-    const auto days = record.is_object() ? record.find("m_RewardDayLists") : record.end();
-    if (!record.is_object() || days == record.end())
+    if (!record.is_object())
         return 0;
-    if (!days->is_array())
+    const auto days = record.find("m_RewardDayLists");
+    if (days == record.end() || !days->is_array())
         return SignInModel::DayCount;
     return std::ranges::count_if(*days, [](const Json& day) { return !JsonUtil::TryRead<int>(day); });
 }
 
-/// The current day and the days claimed follow from each other. A current day that doesn't read is the last day
-/// claimed, which never pays a day early; a day claimed that doesn't read may be any day up to the current one that
-/// isn't claimed otherwise, so they all count as claimed, and none is paid twice. So do all days up to the current
-/// one when the list doesn't read. The time that the current day was reached that doesn't read is today's, which
-/// brings no day forward.
+/// The current day and the days claimed follow from each other. A current day that doesn't read, or can't be one, is
+/// the last day claimed, which never pays a day early; a day claimed that doesn't read may be any day up to the current
+/// one that isn't claimed otherwise, so they all count as claimed, and none is paid twice. So do all days up to the
+/// current one when the list doesn't read. The time that the current day was reached that doesn't read is today's,
+/// which brings no day forward.
 bool MendAndCheck(SignInData& data, std::ptrdiff_t unreadDays)
 {
-    if (data.m_CurDay == 0 && !data.m_RewardDayLists.empty()) {
+    if (!IsDay(data.m_CurDay) && !data.m_RewardDayLists.empty()) {
         data.m_CurDay = std::max(1, std::ranges::max(data.m_RewardDayLists));
         Log::Warning(Format("The sign-in's current day is taken from the days claimed: {0}", data.m_CurDay));
     }

@@ -105,10 +105,19 @@ std::string StoredBoardText()
     return ToJsonText(*board);
 }
 
+/// Whether the stored board says if it is all done, readably.
+bool IsDoneRead(const std::string& text)
+{
+    const Json board = TryParseJson(text).value_or(Json());
+    const auto done = board.is_object() ? board.find("m_IsAllComplete") : board.end();
+    return done != board.end() && JsonUtil::TryRead<bool>(*done);
+}
+
 /// The stage and the counts follow from each other, since the counts carry over from stage to stage. A stage that
 /// doesn't read is the first one not yet reached; one reached and not yet paid is then taken as paid, so that none is
-/// paid twice.
-bool MendAndCheck(TaskData& board)
+/// paid twice. For the same reason a board whose being all done doesn't read is all done when its last stage is
+/// reached.
+bool MendAndCheck(TaskData& board, bool isDoneRead)
 {
     constexpr int UnreadStage = 0;
     if (board.m_Stage == UnreadStage && std::ranges::all_of(board.m_StageTaskLists, IsValidTask)) {
@@ -121,10 +130,23 @@ bool MendAndCheck(TaskData& board)
     }
     if (!IsValid(board))
         return false;
-    // Every count has reached the stages before, so one that doesn't read is at least their target.
+    if (!isDoneRead) {
+        board.m_IsAllComplete = board.m_Stage == TaskConst::StageCount &&
+                                std::ranges::all_of(board.m_StageTaskLists, [&](const TaskInfo& task) {
+                                    return task.IsReached(board.m_Stage);
+                                });
+        Log::Warning(Format("Whether the task board is all done is taken from its counts: {0}", board.m_IsAllComplete));
+    }
+    // Every count has reached the stages before, so one that doesn't read is at least their target. None passes its
+    // stage's target, so one that does says only that much, and finishes no stage early.
     for (TaskInfo& task : board.m_StageTaskLists) {
-        if (board.m_Stage > 1)
-            task.m_CurCount = std::max(task.m_CurCount, task.Target(board.m_Stage - 1));
+        const int floor = board.m_Stage > 1 ? task.Target(board.m_Stage - 1) : 0;
+        if (task.m_CurCount > task.Target(board.m_Stage)) {
+            Log::Warning(Format("A task's count passes its stage's target: {0} of {1}, so it is taken as {2}",
+                                task.m_CurCount, task.Target(board.m_Stage), floor));
+            task.m_CurCount = floor;
+        }
+        task.m_CurCount = std::max(task.m_CurCount, floor);
     }
     return true;
 }
@@ -138,9 +160,10 @@ void TaskModel::InitData()
     const std::string text = StoredBoardText();
     std::optional<TaskData> stored = JsonUtil::DeserializeJsonToObj<TaskData>(
         text, GameDefine::DailyTaskData, TaskData{.m_Stage = 0, .m_TimeStamp = Today().UnixSeconds()});
-    const bool isMended =
-        text != PlayerPrefsUtil::GetString(GameDefine::DailyTaskData) || (stored && stored->m_Stage == 0);
-    if (stored && !MendAndCheck(*stored))
+    const bool isDoneRead = IsDoneRead(text);
+    const bool isMended = text != PlayerPrefsUtil::GetString(GameDefine::DailyTaskData) ||
+                          (stored && (stored->m_Stage == 0 || !isDoneRead));
+    if (stored && !MendAndCheck(*stored, isDoneRead))
         stored.reset();
     if (!stored && !text.empty())
         PlayerPrefsUtil::detail::LogIgnoredRecord(GameDefine::DailyTaskData);

@@ -1,3 +1,4 @@
+#include "core/Json.h"
 #include "foundation/timing/TimeCenter.h"
 #include "game/daily/DailyPuzzleController.h"
 #include "game/daily/DailyPuzzleUtility.h"
@@ -104,6 +105,22 @@ TEST_F(DailyPuzzleTest, ADamagedMonthStartsAfreshAndTouchesNoOther)
     EXPECT_TRUE(Months()[3].IsRewarded());
     EXPECT_TRUE(Months()[3].GetPuzzleDayDataByDy(1)->m_IsComplete);
     EXPECT_TRUE(m_Log.Contains("DailyMonthData.m_CompleteDayLists[1]"));
+
+    // Whether the chest of a month won whole is taken, when it doesn't read or is missing, is that it is: the chest
+    // is never paid twice.
+    Json wonWhole = ParseJson(R"({"IsRewarded":true,"m_CompleteDayLists":[],"IsAllComplete":true})");
+    for (int day = 1; day <= 30; ++day)
+        wonWhole["m_CompleteDayLists"].push_back(day);
+    for (const char* damage :
+         {R"({"op": "remove", "path": "/IsRewarded"})", R"({"op": "replace", "path": "/IsRewarded", "value": null})",
+          R"({"op": "replace", "path": "/IsRewarded", "value": 0})",
+          R"({"op": "replace", "path": "/IsRewarded", "value": "x"})"}) {
+        SCOPED_TRACE(damage);
+        Prefs().SetString("DailyPuzzleMonthData_2024_4", wonWhole.patch(Json::array({ParseJson(damage)})).dump());
+        DailyPuzzleController::Instance().InitData();
+        EXPECT_TRUE(Months()[3].IsAllComplete());
+        EXPECT_TRUE(Months()[3].IsRewarded());
+    }
 }
 
 TEST_F(DailyPuzzleTest, TheWallHasAShelfForEachQuarterNewestFirst)

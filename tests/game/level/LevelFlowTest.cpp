@@ -180,7 +180,8 @@ TEST_F(LevelFlow, ASavedBoardResumesOnlyWhenItsLayoutFacesAndGoalReadWhole)
          {damaged("[-1,0,0,0]", R"("x")"), damaged("[-1,0,0,0]", "[1,0,0,0]"), damaged("[1,0,0,0]", "[1,0,1,0]"),
           damaged(R"("targetType":0)", R"("targetType":"0")"), damaged("[1,1,2,2]", R"([1,1,"x",2])"),
           damaged("[1,1,2,2]", "[1,1,2,2,3]"), damaged(R"("RankCardID":0)", R"("RankCardID":"y")"),
-          damaged(R"("groupCount":1)", R"("groupCount":null)")}) {
+          damaged(R"("groupCount":1)", R"("groupCount":null)"), damaged(R"(,"RankCardCount":0)", ""),
+          damaged(R"("RankCardID":0,)", "")}) {
         SCOPED_TRACE(text);
         Quit();
         Store().SetString("LevelHistoryStr", text);

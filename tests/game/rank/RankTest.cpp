@@ -167,9 +167,10 @@ TEST_F(RankTest, TreatsAnImpossibleRecordAsAbsent)
         EXPECT_EQ(self->m_Score, 40) << place;
         if (place != "/m_BotDataLists") {
             EXPECT_EQ(self - contest.m_BotDataLists.begin(), player) << place;
-            EXPECT_EQ(
-                contest.m_BotDataLists.at(opponent).m_Score,
-                place.ends_with(std::to_string(opponent)) ? 0 : sound["m_BotDataLists"][opponent]["m_Score"].get<int>())
+            // A new opponent's row, with the score of the row before it, which keeps it in its place.
+            const int scoreFrom = place.ends_with(std::to_string(opponent)) ? opponent - 1 : opponent;
+            EXPECT_EQ(contest.m_BotDataLists.at(opponent).m_Score,
+                      sound["m_BotDataLists"][scoreFrom]["m_Score"].get<int>())
                 << place;
         }
     }
@@ -190,6 +191,52 @@ TEST_F(RankTest, TreatsAnImpossibleRecordAsAbsent)
             EXPECT_TRUE(Contest().m_RankData.m_BotDataLists.at(self).IsSelf());
         }
     }
+}
+
+/// A row of the stored contest, or its score, that doesn't read or is missing keeps its place on the board: the player
+/// climbs past it no sooner than past the sound row, and the contest's score and the player's row stand for each
+/// other.
+TEST_F(RankTest, ARowThatDoesNotReadKeepsItsPlaceAndTheScoreItsPlayer)
+{
+    BootAtHome(26);
+    PlacePlayer(6);
+    Contest().SaveData();
+    const Json sound = Record("RankDataKey");
+    ASSERT_EQ(sound["m_BotDataLists"][5]["m_NameId"], RankBotData::SelfNameId);
+    const char* damages[] = {
+        R"({"op": "replace", "path": "/m_BotDataLists/0", "value": "x"})",
+        R"({"op": "replace", "path": "/m_BotDataLists/0", "value": null})",
+        R"({"op": "replace", "path": "/m_BotDataLists/0", "value": [1, 2, 3]})",
+        R"({"op": "replace", "path": "/m_BotDataLists/2/m_Score", "value": "x"})",
+        R"({"op": "replace", "path": "/m_BotDataLists/4/m_Score", "value": null})",
+        R"({"op": "remove", "path": "/m_BotDataLists/4/m_Score"})",
+        R"({"op": "replace", "path": "/m_BotDataLists/6", "value": "x"})",
+        R"({"op": "replace", "path": "/m_BotDataLists/6/m_Score", "value": "x"})",
+        R"({"op": "replace", "path": "/m_BotDataLists/50", "value": "x"})",
+        R"({"op": "remove", "path": "/m_Score"})",
+        R"({"op": "replace", "path": "/m_Score", "value": null})",
+        R"({"op": "remove", "path": "/m_BotDataLists/5/m_Score"})",
+        R"({"op": "replace", "path": "/m_BotDataLists/5/m_Score", "value": "40"})",
+        R"({"op": "remove", "path": "/m_BotDataLists/5/m_NameId"})",
+    };
+    for (const char* damage : damages) {
+        SCOPED_TRACE(damage);
+        Store().SetString("RankDataKey", sound.patch(Json::array({ParseJson(damage)})).dump());
+        Contest().Destroy();
+        ASSERT_EQ(Contest().GetRankStata(), RankStataType::Ing);
+        EXPECT_EQ(Contest().m_RankData.m_Score, ScoreFor(6));
+        const std::vector<RankBotData>& rows = Contest().GetBotDataLists();
+        EXPECT_EQ(Contest().GetSelfBotDataIndex(), 5);
+        EXPECT_EQ(rows.at(5).m_Score, ScoreFor(6));
+    }
+
+    // So the end pays the damaged contest no more than the sound one.
+    Store().SetString("RankDataKey", sound.patch(Json::array({ParseJson(damages[0])})).dump());
+    Contest().Destroy();
+    const Props before = OwnedProps();
+    Game().Skip(Day);
+    ASSERT_TRUE(WaitForPanel("RankStartDialog"));
+    EXPECT_EQ(OwnedProps(), before);
 }
 
 TEST_F(RankTest, TheBoardPinsThePlayerByTheirPlainNameAndLeadsHomeOrIntoALevel)

@@ -161,6 +161,19 @@ TEST_F(SignInTest, TreatsImpossibleRecordsAsAbsent)
     EXPECT_EQ(SignIn().m_SignData.m_RewardDayLists, (std::vector{1, 2, 3}));
     EXPECT_FALSE(SignIn().CanClaim(4));
 
+    // So does a current day that can't be one, and a list of days claimed that is missing counts as one that can't be
+    // read.
+    for (const char* text : {R"({"m_IsUnlock":true,"m_CurDay":99,"m_LastTime":1772323200,"m_RewardDayLists":[1,2,3]})",
+                             R"({"m_IsUnlock":true,"m_CurDay":-1,"m_LastTime":1772323200,"m_RewardDayLists":[1,2,3]})",
+                             R"({"m_IsUnlock":true,"m_CurDay":"4","m_LastTime":1772323200,"m_RewardDayLists":[1,2,3]})",
+                             R"({"m_IsUnlock":true,"m_CurDay":4,"m_LastTime":1772323200,"m_IsAllComplete":false})"}) {
+        Store().SetString("SignInData", text);
+        SignIn().InitData();
+        for (int day = 1; day <= 3; ++day)
+            EXPECT_FALSE(SignIn().CanClaim(day)) << text << " " << day;
+        EXPECT_GE(SignIn().m_SignData.m_CurDay, 3) << text;
+    }
+
     Store().SetString("ThemeUnLockData", R"({"m_BgLists":[0,1,2,3],"m_TileLists":"x"})");
     ThemeModel::Instance().InitData();
     EXPECT_EQ(ThemeModel::Instance().m_ThemeData.m_BgLists, (std::vector{0, 1, 2, 3}));

@@ -280,6 +280,57 @@ TEST_F(TasksTest, ATasksButtonLeadsToWhereItIsDone)
     }
 }
 
+/// Whether the board is all done follows from its stage and counts: a board whose last stage is reached, and so paid,
+/// pays it no second time when that doesn't read.
+TEST_F(TasksTest, AFinishedBoardStaysFinishedWhenThatDoesNotRead)
+{
+    BootAtHome(11);
+    for (int stage = 1; stage <= 3; ++stage) {
+        DoAllTasks();
+        ASSERT_TRUE(Tasks().UICheckStageComplete());
+    }
+    ASSERT_TRUE(Record("DailyTaskData")["m_IsAllComplete"]);
+    const Json sound = Record("DailyTaskData");
+    for (const char* damage : {R"({"op": "replace", "path": "/m_IsAllComplete", "value": "x"})",
+                               R"({"op": "replace", "path": "/m_IsAllComplete", "value": null})",
+                               R"({"op": "remove", "path": "/m_IsAllComplete"})"}) {
+        SCOPED_TRACE(damage);
+        Store().SetString("DailyTaskData", sound.patch(Json::array({ParseJson(damage)})).dump());
+        Tasks().InitData();
+        const Props before = OwnedProps();
+        EXPECT_EQ(Tasks().GetCompleteTaskCount(), 9);
+        ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnTask"));
+        Game().Wait(2s);
+        EXPECT_FALSE(Game().IsOpen("RewardCollectDialog"));
+        EXPECT_EQ(OwnedProps(), before);
+        EXPECT_TRUE(Record("DailyTaskData")["m_IsAllComplete"]);
+        Game().Back();
+        Game().Wait(1s);
+    }
+}
+
+/// A count never passes its stage's target, so one that does says nothing but that the stages before were reached: it
+/// finishes no stage early.
+TEST_F(TasksTest, ACountAboveItsStagesTargetFinishesNothing)
+{
+    BootAtHome(11);
+    DoAllTasks();
+    ASSERT_TRUE(Tasks().UICheckStageComplete());
+    Tasks().MatchCard(TaskFace());
+    Tasks().MatchCard(TaskFace());
+    Json board = Record("DailyTaskData");
+    ASSERT_EQ(board["m_Stage"], 2);
+    ASSERT_EQ(StoredCounts(), (std::vector{6, 1, 5}));
+    board["m_StageTaskLists"][2]["m_CurCount"] = 999;
+    Store().SetString("DailyTaskData", board.dump());
+    Tasks().InitData();
+    const Props before = OwnedProps();
+    EXPECT_FALSE(Tasks().UICheckStageComplete());
+    EXPECT_EQ(Tasks().m_TaskData.m_Stage, 2);
+    EXPECT_EQ(Tasks().m_TaskData.m_StageTaskLists[2].m_CurCount, 5);
+    EXPECT_EQ(OwnedProps(), before);
+}
+
 TEST_F(TasksTest, TreatsAnImpossibleBoardAsAbsent)
 {
     BootAtHome(11);
