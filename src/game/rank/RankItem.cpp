@@ -8,6 +8,7 @@
 #include "game/data/PlayerDataModule.h"
 #include "game/rank/RankManager.h"
 #include "game/rank/RankPanel.h"
+#include "game/skin/Basics.h"
 
 namespace mahjong {
 
@@ -29,8 +30,8 @@ void RankItem::Draw(int index, const RankBotData& row)
     m_LabelNum->SetText(m_Rank > RankConst::RankBotNum ? "50+" : std::to_string(m_Rank));
     m_ImgTou->SetActive(m_Rank <= RankConst::MedalPlaces);
     m_ImgHead->SetSprite(RankHeadOf(row));
-    m_LabelName->SetText(row.IsSelf() ? PlayerDataModule::Instance().PlayerName()
-                                      : DataManager::Instance()->GetBotNameByID(row.m_NameId));
+    m_LabelName->SetText(Skin::OneLineName(row.IsSelf() ? PlayerDataModule::Instance().PlayerName()
+                                                        : DataManager::Instance()->GetBotNameByID(row.m_NameId)));
     m_LabelScore->SetText(std::to_string(row.m_Score));
     m_ImgIcon->SetSprite(RankGoalIcon());
     ApplyStyle();

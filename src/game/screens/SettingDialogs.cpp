@@ -16,6 +16,7 @@
 #include "game/rating/SupportMail.h"
 #include "game/reporting/AnalyticsManager.h"
 #include "game/screens/TestPanel.h"
+#include "game/skin/Basics.h"
 #include "platform/Settings.h"
 #include "services/NuboSDKApp.h"
 
@@ -169,7 +170,7 @@ void SettingHomeDialog::RefreshHead()
 
 void SettingHomeDialog::RefreshName()
 {
-    m_LabelName->SetText(PlayerDataModule::Instance().PlayerName());
+    m_LabelName->SetText(Skin::OneLineName(PlayerDataModule::Instance().PlayerName()));
 }
 
 } // namespace mahjong

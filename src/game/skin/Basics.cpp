@@ -91,6 +91,13 @@ Text& AddNameLabel(Node& parent, std::string name, const TextStyle& style, const
         .SetEllipsis(true);
 }
 
+std::string OneLineName(std::string_view name)
+{
+    std::string shown(name);
+    std::ranges::replace(shown, '\n', ' ');
+    return shown;
+}
+
 Text& ApplyStyle(Text& label, const TextStyle& style)
 {
     const float stroke = style.outline.a > 0 ? 1 + style.size / 20 : 0;

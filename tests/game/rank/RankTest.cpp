@@ -261,6 +261,32 @@ TEST_F(RankTest, TheBoardPinsThePlayerByTheirPlainNameAndLeadsHomeOrIntoALevel)
     EXPECT_TRUE(TestPlayer(Game()).ReachBoard(5s));
 }
 
+/// A line break can only come from a store made by hand, since the name dialog takes no control characters; the name
+/// is still drawn on one line, the break shown as a blank, and it is stored as it was.
+TEST_F(RankTest, AStoredNameWithALineBreakIsDrawnOnOneLine)
+{
+    Store().SetString("PlayerName", "Mei\nLi");
+    BootAtHome(26);
+    const auto expectOneLine = [this](const Node* label) {
+        ASSERT_TRUE(label && label->IsActiveInScene());
+        Text& name = *label->Get<Text>();
+        EXPECT_EQ(name.GetText(), "Mei Li");
+        EXPECT_EQ(name.Layout().lines.size(), 1u);
+    };
+    ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnSet"));
+    Game().Wait(0.6s);
+    expectOneLine(Game().Find("SettingHomeDialog/m_LabelName"));
+    ReachHome();
+
+    PlacePlayer(3);
+    OpenBoard();
+    expectOneLine(Game().Find("RankPanel/m_SelfRankItem/m_LabelName"));
+    const Node* row = Game().Find("RankPanel/m_ListRank/" + std::to_string(Contest().GetSelfBotDataIndex()));
+    ASSERT_TRUE(row);
+    expectOneLine(row->FindDescendant("m_LabelName"));
+    EXPECT_EQ(PlayerDataModule::Instance().PlayerName(), "Mei\nLi");
+}
+
 /// The widest names that the name dialog takes, twelve of the broadest letters or twelve Chinese characters, and a
 /// stored one longer than it takes. Each keeps to one line wherever it is drawn, narrowing as far as 70%, and past that
 /// it is cut with an ellipsis.
