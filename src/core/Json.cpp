@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace mahjong {
@@ -109,6 +110,50 @@ void detail::RequireKind(bool isRight, const char* kind)
 {
     if (!isRight)
         throw JsonError(std::string("expected ") + kind);
+}
+
+void detail::RequireInRange(std::int64_t number, const JsonRange& range)
+{
+    if (number < range.min || number > range.Max())
+        throw JsonError(fmt::format("expected a number from {} to {}, not {}", range.min, range.Max(), number));
+}
+
+std::string JsonReading::RelativeName(const std::string& part)
+{
+    const std::size_t dot = part.find('.');
+    return part.starts_with('[') || dot == std::string::npos ? part : part.substr(dot + 1);
+}
+
+const UnreadParts::Part* UnreadParts::Find(std::string_view name) const
+{
+    const auto found = std::ranges::find(m_Parts, name, &Part::name);
+    return found == m_Parts.end() ? nullptr : &*found;
+}
+
+bool UnreadParts::LacksWithin(std::string_view name) const
+{
+    return std::ranges::any_of(m_Parts, [&](const Part& part) {
+        const std::string_view rest = std::string_view(part.name).substr(std::min(name.size(), part.name.size()));
+        return part.name.starts_with(name) && (rest.empty() || rest.starts_with('.') || rest.starts_with('['));
+    });
+}
+
+std::vector<std::pair<std::size_t, UnreadParts::Why>> UnreadParts::LeftOutOf(std::string_view list) const
+{
+    std::vector<std::pair<std::size_t, Why>> places;
+    for (const Part& part : m_Parts) {
+        const std::string_view name = part.name;
+        if (!name.starts_with(list) || name.size() < list.size() + 3 || name[list.size()] != '[' ||
+            !name.ends_with(']'))
+            continue;
+        const std::string_view digits = name.substr(list.size() + 1, name.size() - list.size() - 2);
+        std::size_t place = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), place);
+        if (error == std::errc() && end == digits.data() + digits.size())
+            places.emplace_back(place, part.why);
+    }
+    std::ranges::sort(places);
+    return places;
 }
 
 } // namespace mahjong

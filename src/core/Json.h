@@ -8,7 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <concepts>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -35,10 +38,27 @@ std::string ToJsonText(const Json& json, int indent = -1);
 void to_json(Json& json, const DateTime& record);
 void from_json(const Json& json, DateTime& record);
 
+/// What the game itself writes in a member of a record: a whole number from `min` to `max` (an enum's number, say),
+/// and in a list each item so, each once when `items` is `Distinct`. A forgiving read takes a value outside its range,
+/// or an item that repeats one before it, exactly as one that doesn't read. Declared beside the record's JSON form.
+struct JsonRange {
+    enum Items { Any, Distinct };
+
+    std::string_view member;
+    std::int64_t min = std::numeric_limits<std::int64_t>::min();
+    std::int64_t max = std::numeric_limits<std::int64_t>::max();
+    Items items = Any;
+    /// The highest value, when it is known only as the game runs: the count of a table, less one, say.
+    std::int64_t (*maxOf)() = nullptr;
+
+    std::int64_t Max() const { return maxOf ? maxOf() : max; }
+};
+
 namespace detail {
 
 std::int64_t ReadInteger(const Json& json);
 void RequireKind(bool isRight, const char* kind);
+void RequireInRange(std::int64_t number, const JsonRange& range);
 
 /// "Record.member" at the top of what is read, and below a part the part's name and the member's: "[2].m_CurCount",
 /// "TaskData.m_StageTaskLists[1].m_CurCount".
@@ -69,19 +89,82 @@ constexpr bool AreAllNamedIn(std::string_view names, std::string_view words)
     return true;
 }
 
+/// The range declared for the member of that name, if any.
+template <std::size_t Count>
+constexpr const JsonRange* RangeOf(const std::array<JsonRange, Count>& ranges, std::string_view member)
+{
+    for (const JsonRange& range : ranges) {
+        if (range.member == member)
+            return &range;
+    }
+    return nullptr;
+}
+
+/// Whether each range names one of `names`, which are parted by blanks.
+template <std::size_t Count>
+constexpr bool AreAllNamedIn(std::string_view names, const std::array<JsonRange, Count>& ranges)
+{
+    for (const JsonRange& range : ranges) {
+        if (range.member.empty() || range.member.find(' ') != std::string_view::npos || !IsNamedIn(names, range.member))
+            return false;
+    }
+    return true;
+}
+
 } // namespace detail
+
+/// The parts of a stored record that didn't read, or that it lacks, named from the top of the record:
+/// "m_CurDay", "m_RewardDayLists[2]", "m_BotDataLists[3].m_Score", or "[1]" for an item of a list at the top. This is
+/// how a record's owner learns what to take from the other members.
+class UnreadParts {
+public:
+    enum class Why {
+        Unread,   ///< There, but of another kind, or outside its range.
+        Repeated, ///< An item equal to one before it in a list whose items are distinct.
+        Missing,  ///< A member that the text lacks.
+    };
+
+    struct Part {
+        std::string name;
+        Why why;
+    };
+
+    void Add(std::string name, Why why) { m_Parts.push_back({std::move(name), why}); }
+
+    /// Whether that member or item didn't read, or is missing.
+    bool Lacks(std::string_view name) const { return Find(name) != nullptr; }
+    /// Whether it is there and didn't read.
+    bool IsUnread(std::string_view name) const
+    {
+        const Part* part = Find(name);
+        return part && part->why != Why::Missing;
+    }
+    /// Whether it or anything inside it didn't read, or is missing.
+    bool LacksWithin(std::string_view name) const;
+    /// The places that the items of the list left out held in the stored list, in order, and why each was.
+    std::vector<std::pair<std::size_t, Why>> LeftOutOf(std::string_view list) const;
+
+    const std::vector<Part>& Parts() const { return m_Parts; }
+    bool IsEmpty() const { return m_Parts.empty(); }
+
+private:
+    const Part* Find(std::string_view name) const;
+
+    std::vector<Part> m_Parts;
+};
 
 class JsonReading;
 
 template <class T>
 void ReadJson(const Json& json, T& value, JsonReading& reading);
 
-/// How a read treats a part of the value, a record's member or a list's item, that is there but doesn't read. A
-/// strict read fails whole. A forgiving one, for what has been stored, names the part to `onUnread` and goes on, so
-/// that one damaged member costs a save that member alone: a member keeps the value it had before the read, which is
-/// that of a new record when the read starts from one, and a list leaves the item out. Whether what was read still
-/// makes sense as a whole is for the record's owner to judge; members that must agree with each other are best read
-/// strictly, with `ReadMember`, so that one of them can't change alone.
+/// How a read treats a part of the value, a record's member or a list's item, that is there but doesn't read, or holds
+/// what is outside its range. A strict read fails whole. A forgiving one, for what has been stored, names the part to
+/// `onUnread` and goes on, so that one damaged member costs a save that member alone: a member keeps the value it had
+/// before the read, which is that of a new record when the read starts from one, and a list leaves the item out.
+/// `Collect` gathers them, and the members that are missing, for the record's owner, which judges whether what was
+/// read still makes sense as a whole. Members that must agree with each other are best read strictly, with
+/// `MAHJONG_JSON_RECORD_WHOLE`, so that one of them can't change alone.
 class JsonReading {
 public:
     /// What becomes of a part that doesn't read.
@@ -101,13 +184,34 @@ public:
     /// Forgiving, and logs each part that doesn't read as one of `record`, which names what is read.
     static JsonReading Logged(std::string record);
 
-    /// Whether the part was read; when it wasn't, `value` is as it was, and `fate` says what the caller makes of that.
-    /// `namePart` makes the part's name, only when it is needed.
+    /// Also gathers into `parts` each part that doesn't read, and each member that is missing.
+    JsonReading& Collect(UnreadParts& parts)
+    {
+        m_Collected = &parts;
+        return *this;
+    }
+
+    /// Reads a record's member, which keeps its value when it doesn't read. `range`, if any, is what the game writes in
+    /// it, and holds for the items of a list in it too.
     template <class T, class NamePart>
-    bool ReadPart(const Json& json, T& value, const NamePart& namePart, Fate fate = Fate::KeepsItsValue)
+    bool ReadMemberPart(const Json& json, T& value, const NamePart& namePart, const JsonRange* range)
+    {
+        const JsonRange* outerRange = std::exchange(m_Range, range);
+        const bool isRead = ReadPart(json, value, namePart);
+        m_Range = outerRange;
+        return isRead;
+    }
+
+    /// Whether the part was read; when it wasn't, `value` is as it was, and `fate` says what the caller makes of that.
+    /// `namePart` makes the part's name, only when it is needed. `check` may refuse what was read, as `RefuseRepeat`
+    /// does. An item of a list is read within the list's range.
+    template <class T, class NamePart, class Check = decltype([](const T&) {})>
+    bool ReadPart(const Json& json, T& value, const NamePart& namePart, Fate fate = Fate::KeepsItsValue,
+                  const Check& check = {})
     {
         if (!m_OnUnread) {
             ReadJson(json, value, *this);
+            check(value);
             return true;
         }
         T read = value;
@@ -115,20 +219,48 @@ public:
         bool isRead = true;
         try {
             ReadJson(json, read, *this);
+            check(read);
             value = std::move(read);
         } catch (const std::exception& error) {
             m_OnUnread(m_Part, error.what(), fate);
+            if (m_Collected)
+                m_Collected->Add(RelativeName(m_Part),
+                                 m_Repeated ? UnreadParts::Why::Repeated : UnreadParts::Why::Unread);
             isRead = false;
         }
+        m_Repeated = false;
         m_Part = std::move(outer);
         return isRead;
     }
 
+    /// Tells the owner that the member named so is missing from the text.
+    template <class NamePart>
+    void Missing(const NamePart& namePart)
+    {
+        if (m_Collected)
+            m_Collected->Add(RelativeName(namePart()), UnreadParts::Why::Missing);
+    }
+
     /// The member being read, which names the items of a list in it.
     const std::string& Part() const { return m_Part; }
+    /// What the game writes in the member being read; none when it doesn't say.
+    const JsonRange* Range() const { return m_Range; }
+
+    /// Throws for an item that repeats one before it, as for one that doesn't read.
+    [[noreturn]] void RefuseRepeat()
+    {
+        m_Repeated = true;
+        throw JsonError("a repeat of an item before it");
+    }
 
 private:
+    /// Without the record's own name at the top.
+    static std::string RelativeName(const std::string& part);
+
     Unread m_OnUnread;
+    UnreadParts* m_Collected = nullptr;
+    const JsonRange* m_Range = nullptr;
+    bool m_Repeated = false;
     std::string m_Part;
 };
 
@@ -146,6 +278,8 @@ void ReadJson(const Json& json, T& value, JsonReading& reading)
     } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
         const std::int64_t number = detail::ReadInteger(json);
         detail::RequireKind(std::in_range<T>(number), "a smaller number");
+        if (const JsonRange* range = reading.Range())
+            detail::RequireInRange(number, *range);
         value = T(number);
     } else if constexpr (std::is_same_v<T, std::string>) {
         value = json.is_null() ? std::string() : json.get<std::string>();
@@ -154,9 +288,19 @@ void ReadJson(const Json& json, T& value, JsonReading& reading)
         value.clear();
         std::size_t place = 0;
         for (const Json& item : json) {
-            typename T::value_type element{};
+            using Item = typename T::value_type;
+            Item element{};
+            const auto refuseRepeat = [&](const Item& read) {
+                if constexpr (std::equality_comparable<Item>) {
+                    const JsonRange* range = reading.Range();
+                    if (range && range->items == JsonRange::Distinct &&
+                        std::find(value.begin(), value.end(), read) != value.end())
+                        reading.RefuseRepeat();
+                }
+            };
             if (reading.ReadPart(
-                    item, element, [&] { return detail::ItemName(reading.Part(), place); }, JsonReading::Fate::LeftOut))
+                    item, element, [&] { return detail::ItemName(reading.Part(), place); }, JsonReading::Fate::LeftOut,
+                    refuseRepeat))
                 value.push_back(std::move(element));
             ++place;
         }
@@ -183,10 +327,12 @@ namespace detail {
 
 /// Strictly, whatever the read around it; what fails names the member.
 template <class T>
-void ReadWholeMember(const Json& json, T& value, const char* record, const char* member)
+void ReadWholeMember(const Json& json, T& value, const char* record, const char* member, const JsonRange* range)
 {
     try {
-        ReadJson(json, value);
+        JsonReading strict;
+        strict.ReadMemberPart(
+            json, value, [] { return std::string(); }, range);
     } catch (const std::exception& error) {
         throw JsonError(MemberName({}, record, member) + ": " + error.what());
     }
@@ -240,25 +386,40 @@ struct nlohmann::adl_serializer<std::optional<T>> {
 #define MAHJONG_JSON_READ_MEMBER(member)                                                                               \
     if (const auto value = json.find(#member); value != json.end()) {                                                  \
         if (::mahjong::detail::IsNamedIn(wholeMembers, #member))                                                       \
-            ::mahjong::detail::ReadWholeMember(*value, record.member, recordName, #member);                            \
+            ::mahjong::detail::ReadWholeMember(*value, record.member, recordName, #member,                             \
+                                               ::mahjong::detail::RangeOf(ranges, #member));                           \
         else                                                                                                           \
-            reading.ReadPart(*value, record.member,                                                                    \
-                             [&] { return ::mahjong::detail::MemberName(reading.Part(), recordName, #member); });      \
+            reading.ReadMemberPart(                                                                                    \
+                *value, record.member,                                                                                 \
+                [&] { return ::mahjong::detail::MemberName(reading.Part(), recordName, #member); },                    \
+                ::mahjong::detail::RangeOf(ranges, #member));                                                          \
+    } else {                                                                                                           \
+        reading.Missing([&] { return ::mahjong::detail::MemberName(reading.Part(), recordName, #member); });           \
     }
 #define MAHJONG_JSON_MEMBER_NAME(member) #member " "
+
+/// No ranges: the members hold whatever their types can.
+#define MAHJONG_JSON_NO_RANGES (::std::array<::mahjong::JsonRange, 0>{})
 
 /// Defines a record's JSON form: these members, in this order, under their own names. Reading leaves a member that the
 /// text lacks as it is and ignores unknown ones; a forgiving read does the same with one that doesn't read. Goes in
 /// one source file, in the record's namespace.
-#define MAHJONG_JSON_RECORD(Type, ...) MAHJONG_JSON_RECORD_WHOLE(Type, "", __VA_ARGS__)
+#define MAHJONG_JSON_RECORD(Type, ...) MAHJONG_JSON_RECORD_WHOLE(Type, "", MAHJONG_JSON_NO_RANGES, __VA_ARGS__)
 
-/// As `MAHJONG_JSON_RECORD`, for a record some of whose members must agree with each other or with the rest: those
-/// named in `whole`, a text of names parted by blanks, read strictly even in a forgiving read. One of them that doesn't
-/// read fails the record, which leaves it out of its list or makes it unreadable, rather than change alone. A name in
-/// `whole` that is none of the members listed after it, a misspelt one say, fails to compile:
+/// As `MAHJONG_JSON_RECORD`, with what the game writes in some of the members: `ranges`, a `std::array` of
+/// `JsonRange`. A value outside its range reads as one that doesn't read at all:
 ///
-///     MAHJONG_JSON_RECORD_WHOLE(OwedChest, "occasion hint", occasion, hints, shuffles) // "hint" is no member
-#define MAHJONG_JSON_RECORD_WHOLE(Type, whole, ...)                                                                    \
+///     MAHJONG_JSON_RECORD_RANGED(SignInData, std::to_array<JsonRange>({{"m_CurDay", 1, 7}}), m_CurDay, m_LastTime)
+#define MAHJONG_JSON_RECORD_RANGED(Type, ranges, ...) MAHJONG_JSON_RECORD_WHOLE(Type, "", ranges, __VA_ARGS__)
+
+/// As `MAHJONG_JSON_RECORD_RANGED`, for a record some of whose members must agree with each other or with the rest:
+/// those named in `whole`, a text of names parted by blanks, read strictly even in a forgiving read. One of them that
+/// doesn't read, or is outside its range, fails the record, which leaves it out of its list or makes it unreadable,
+/// rather than change alone. A name in `whole` or in `ranges` that is none of the members listed after it, a misspelt
+/// one say, fails to compile:
+///
+///     MAHJONG_JSON_RECORD_WHOLE(OwedChest, "occasion hint", MAHJONG_JSON_NO_RANGES, occasion, hints, shuffles)
+#define MAHJONG_JSON_RECORD_WHOLE(Type, whole, rangeList, ...)                                                         \
     [[maybe_unused]] void to_json(::mahjong::Json& json, const Type& record)                                           \
     {                                                                                                                  \
         json = ::mahjong::Json::object();                                                                              \
@@ -268,10 +429,13 @@ struct nlohmann::adl_serializer<std::optional<T>> {
     {                                                                                                                  \
         static constexpr const char* recordName = #Type;                                                               \
         static constexpr std::string_view wholeMembers = whole;                                                        \
-        static_assert(                                                                                                 \
-            ::mahjong::detail::AreAllNamedIn(                                                                          \
-                NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MAHJONG_JSON_MEMBER_NAME, __VA_ARGS__)), wholeMembers),       \
-            "each name that " #Type " reads whole must be one of its members");                                        \
+        static constexpr auto ranges = rangeList;                                                                      \
+        static constexpr std::string_view memberNames =                                                                \
+            NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MAHJONG_JSON_MEMBER_NAME, __VA_ARGS__));                          \
+        static_assert(::mahjong::detail::AreAllNamedIn(memberNames, wholeMembers),                                     \
+                      "each name that " #Type " reads whole must be one of its members");                              \
+        static_assert(::mahjong::detail::AreAllNamedIn(memberNames, ranges),                                           \
+                      "each range of " #Type " must name one of its members");                                         \
         ::mahjong::detail::RequireKind(json.is_object(), "an object for " #Type);                                      \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MAHJONG_JSON_READ_MEMBER, __VA_ARGS__))                               \
     }                                                                                                                  \

@@ -163,7 +163,7 @@ struct Bound {
     std::vector<int> rest;
     int loose = 0;
 };
-MAHJONG_JSON_RECORD_WHOLE(Bound, "first rest", first, rest, loose)
+MAHJONG_JSON_RECORD_WHOLE(Bound, "first rest", MAHJONG_JSON_NO_RANGES, first, rest, loose)
 
 TEST(Json, MembersThatMustAgreeReadWholeEvenInAForgivingRead)
 {
@@ -182,6 +182,45 @@ TEST(Json, MembersThatMustAgreeReadWholeEvenInAForgivingRead)
     } catch (const JsonError& error) {
         EXPECT_THAT(error.what(), testing::HasSubstr("Bound.rest"));
     }
+}
+
+struct Ranged {
+    int day = 0;
+    std::vector<int> days;
+    std::vector<Sample> samples;
+};
+constexpr auto RangedRanges = std::to_array<JsonRange>({{"day", 1, 7}, {"days", 1, 7, JsonRange::Distinct}});
+MAHJONG_JSON_RECORD_RANGED(Ranged, RangedRanges, day, days, samples)
+
+TEST(Json, AValueOutsideItsRangeOrARepeatReadsAsOneThatDoesNotAndTheOwnerLearnsOfEach)
+{
+    UnreadParts unread;
+    JsonReading reading([](const std::string&, std::string_view, auto) {});
+    Ranged ranged{.day = 3};
+    ReadJson(ParseJson(R"({"day":8,"days":[1,-1,3,3,"x",7],"samples":[{"count":2},"y",{"days":[9]}]})"), ranged,
+             reading.Collect(unread));
+    EXPECT_EQ(ranged.day, 3);
+    EXPECT_EQ(ranged.days, (std::vector{1, 3, 7}));
+    ASSERT_EQ(ranged.samples.size(), 2u);
+    EXPECT_EQ(ranged.samples[1].days, std::vector{9}) << "a range holds for its own member alone";
+
+    EXPECT_TRUE(unread.Lacks("day"));
+    EXPECT_FALSE(unread.Lacks("days"));
+    EXPECT_TRUE(unread.LacksWithin("days"));
+    EXPECT_TRUE(unread.LacksWithin("samples"));
+    EXPECT_FALSE(unread.LacksWithin("sample"));
+    using Why = UnreadParts::Why;
+    EXPECT_EQ(unread.LeftOutOf("days"),
+              (std::vector<std::pair<std::size_t, Why>>{{1, Why::Unread}, {3, Why::Repeated}, {4, Why::Unread}}));
+    EXPECT_EQ(unread.LeftOutOf("samples"), (std::vector<std::pair<std::size_t, Why>>{{1, Why::Unread}}));
+    EXPECT_TRUE(unread.IsUnread("samples[1]"));
+    EXPECT_TRUE(unread.Lacks("samples[0].days")) << "missing";
+    EXPECT_FALSE(unread.IsUnread("samples[0].days"));
+
+    // A strict read refuses the same values.
+    for (const char* bad : {R"({"day":0})", R"({"days":[2,2]})", R"({"days":[8]})"})
+        EXPECT_THROW(ParseJson(bad).get<Ranged>(), JsonError) << bad;
+    EXPECT_EQ(ParseJson(R"({"day":7,"days":[7,1]})").get<Ranged>().days, (std::vector{7, 1}));
 }
 
 // The names that a record reads whole are checked as it compiles: one that is none of its members, a misspelt one say,

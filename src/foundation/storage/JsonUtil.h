@@ -28,11 +28,19 @@ std::string RecordLabel(std::string_view name);
 
 } // namespace detail
 
-/// None for the empty text and for null. None too, with an error in the log, for a text that is not JSON or not a
-/// `T` at all. The read starts from `fresh`, a new record of its kind: a member that doesn't read keeps its value
-/// there, an item that doesn't read is left out of its list, and the log names each. `name`, a key say, is for the log.
+/// A stored record as read, with the parts of it that didn't read or that it lacks.
 template <class T>
-std::optional<T> DeserializeJsonToObj(std::string_view text, std::string_view name = {}, T fresh = T())
+struct StoredRecord {
+    T record;
+    UnreadParts unread;
+};
+
+/// None for the empty text and for null. None too, with an error in the log, for a text that is not JSON or not a
+/// `T` at all. The read starts from `fresh`, a new record of its kind: a member that doesn't read, or holds a value
+/// outside its range, keeps its value there, an item that doesn't read is left out of its list, and the log names
+/// each. `name`, a key say, is for the log.
+template <class T>
+std::optional<StoredRecord<T>> ReadStoredRecord(std::string_view text, std::string_view name = {}, T fresh = T())
 {
     if (text.empty())
         return std::nullopt;
@@ -40,12 +48,22 @@ std::optional<T> DeserializeJsonToObj(std::string_view text, std::string_view na
         const Json json = ParseJson(text);
         if (json.is_null())
             return std::nullopt;
-        ReadStoredJson(json, fresh, detail::RecordLabel(name));
-        return fresh;
+        StoredRecord<T> stored{std::move(fresh)};
+        JsonReading reading = JsonReading::Logged(detail::RecordLabel(name));
+        ReadJson(json, stored.record, reading.Collect(stored.unread));
+        return stored;
     } catch (const std::exception& error) {
         Log::Error(detail::RecordLabel(name) + " is unreadable: " + error.what());
         return std::nullopt;
     }
+}
+
+/// As `ReadStoredRecord`, the record alone.
+template <class T>
+std::optional<T> DeserializeJsonToObj(std::string_view text, std::string_view name = {}, T fresh = T())
+{
+    std::optional<StoredRecord<T>> stored = ReadStoredRecord(text, name, std::move(fresh));
+    return stored ? std::optional<T>(std::move(stored->record)) : std::nullopt;
 }
 
 /// The value as a `T`, read strictly; none when it is not one. For a record's owner that takes a member that doesn't

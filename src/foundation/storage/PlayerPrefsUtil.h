@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace mahjong::PlayerPrefsUtil {
@@ -107,17 +109,25 @@ std::optional<T> Get(std::string_view key, std::optional<T> fallback = std::null
 }
 
 /// The record, if there is one and `isValid` (a function, or a method of `T`) accepts it. One that is unreadable or
-/// holds what can't be is logged and treated as absent. A member that doesn't read takes its value in `fresh`, the
-/// record of a new player, and a list leaves out an item that doesn't read; `isValid` then judges what is left.
+/// holds what can't be is logged and treated as absent. A member that doesn't read, or holds a value outside its
+/// range, takes its value in `fresh`, the record of a new player, and a list leaves out an item that doesn't read;
+/// `isValid` then judges what is left, and may mend it first, given the parts that didn't read when it takes them.
 template <class T, class Check>
 std::optional<T> GetValid(std::string_view key, Check isValid, T fresh = T())
 {
     const std::string text = GetString(key);
     if (text.empty())
         return std::nullopt;
-    std::optional<T> record = JsonUtil::DeserializeJsonToObj<T>(text, key, std::move(fresh));
-    if (record && std::invoke(isValid, *record))
-        return record;
+    std::optional<JsonUtil::StoredRecord<T>> stored = JsonUtil::ReadStoredRecord<T>(text, key, std::move(fresh));
+    bool isKept = false;
+    if (stored) {
+        if constexpr (std::is_invocable_v<Check, T&, const UnreadParts&>)
+            isKept = std::invoke(isValid, stored->record, std::as_const(stored->unread));
+        else
+            isKept = std::invoke(isValid, stored->record);
+    }
+    if (isKept)
+        return std::move(stored->record);
     detail::LogIgnoredRecord(key);
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "game/activity/ActManager.h"
 
+#include "core/Format.h"
 #include "engine/text/Localization.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/timing/TimeCenter.h"
@@ -8,6 +9,7 @@
 #include "game/reporting/AnalyticsManager.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace mahjong {
 
@@ -24,27 +26,73 @@ bool Contains(const Items& items, Item item)
     return std::ranges::find(items, item) != std::ranges::end(items);
 }
 
-/// What the stored season's members say of the ones that don't read, which the read leaves at these marks.
-constexpr auto UnreadState = State(-1);
-const DateTime UnreadTime = DateTime::Max();
+/// The highest season of which a medal is collected, if any.
+std::optional<int> SeasonOfMedals(const std::vector<TrophyType>& medals)
+{
+    std::optional<int> season;
+    for (const TrophyType medal : medals)
+        season = std::max(season.value_or(0), (int(medal) + 2) / 3);
+    return season;
+}
 
-/// The end of the season and the start of the next are a rest apart, so one that doesn't read follows from the other.
-/// The state follows from the level and the end: a season that has a level to play is running until its end, which
-/// the first check then finds; one whose every level is won is finished.
-bool MendAndCheck(ActSaveData& data)
+/// The season's members that don't read, or can't be, follow from the others and from the medals collected.
+/// - The end of the season and the start of the next are a rest apart, so one follows from the other.
+/// - The season is the last one of which a medal is collected, or without one the season that a new player joins.
+///   A season that is over is at most the one before that, so that the next one opens: a season played again pays
+///   no medal twice.
+/// - The level follows the last medal of the season collected: the player has come at least that far.
+/// - The state follows from the level and the end: a season that has a level to play is running until its end,
+///   which the first check then finds; one whose every level is won is finished.
+/// - The folder of levels is the one last taken.
+bool MendAndCheck(ActSaveData& data, const UnreadParts& unread, const std::vector<TrophyType>& medals)
 {
     using Const = ActManager::Const;
-    const bool isEndRead = data.m_EndTime != UnreadTime, isNextRead = data.m_NextStartTime != UnreadTime;
+    const bool isEndRead = !unread.Lacks("m_EndTime"), isNextRead = !unread.Lacks("m_NextStartTime");
+    constexpr const char* Members[] = {"m_Season",        "m_State",    "m_EndTime",
+                                       "m_NextStartTime", "m_CurLevel", "m_LevelGroupId"};
+    if (std::ranges::all_of(Members, [&](const char* member) { return unread.Lacks(member); }))
+        return false; // Nothing of it is left.
+    const bool isStateRead = !unread.Lacks("m_State");
+    bool isLevelRead = !unread.Lacks("m_CurLevel");
     if (!isEndRead)
         data.m_EndTime = isNextRead ? data.m_NextStartTime.AddDays(-Const::NextDurationDays) : DateTime::Min();
     if (!isNextRead)
         data.m_NextStartTime = isEndRead ? data.m_EndTime.AddDays(Const::NextDurationDays) : DateTime::Min();
-    if (data.m_State == UnreadState) {
-        const ActConfig* config = ActConfig::GetActConfig(data.Season());
+    if (unread.Lacks("m_Season")) {
+        const std::optional<int> ofMedals = SeasonOfMedals(medals);
+        data.m_Season = !isStateRead || !data.IsOver() ? ofMedals.value_or(FreshSeason)
+                                                       : std::min(ofMedals.value_or(FreshSeason), FreshSeason - 1);
+        Log::Warning(Format("The season is taken from the medals collected: {0}", data.m_Season));
+    }
+    const ActConfig* config = ActConfig::GetActConfig(data.Season());
+    if (isLevelRead && config && data.m_CurLevel > config->m_LevelCount + 1) {
+        Log::Warning(Format("The season's level is past its last: {0}", data.m_CurLevel));
+        isLevelRead = false;
+    }
+    if (!isLevelRead && config) {
+        data.m_CurLevel = isStateRead && data.m_State == State::Finish ? config->m_LevelCount + 1
+                          : isStateRead && data.m_State == State::Lock ? 0
+                                                                       : 1;
+        for (const ActRewardInfo& reward : config->m_ActRewardInfoList) {
+            if (data.m_CurLevel > 0 && Contains(medals, reward.m_MedalsType))
+                data.m_CurLevel = std::max(data.m_CurLevel, std::min(reward.m_Level + 1, config->m_LevelCount));
+        }
+        Log::Warning(Format("The season's level is taken from the medals collected: {0}", data.m_CurLevel));
+    }
+    // The level is what a win moves on, so a state that the level can't have follows from the level.
+    const bool isStateOfLevel =
+        !config || data.m_State != State::Ing || (data.m_CurLevel >= 1 && data.m_CurLevel <= config->m_LevelCount);
+    if (!isStateRead || !isStateOfLevel) {
         data.m_State = data.m_CurLevel == 0                               ? State::Lock
                        : config && data.m_CurLevel > config->m_LevelCount ? State::Finish
                                                                           : State::Ing;
         Log::Warning("The season's state is taken from its level: " + data.ToLogString());
+    }
+    if (unread.Lacks("m_LevelGroupId")) {
+        const std::vector<int> used = ActPlayerPrefsUtil::GetIntList(Const::UseActLevelGroupIdList);
+        data.m_LevelGroupId =
+            !used.empty() && Contains(Const::GroupIdList, used.back()) ? used.back() : Const::GroupIdList[0];
+        Log::Warning(Format("The season's folder of levels is the one last taken: {0}", data.m_LevelGroupId));
     }
     return data.IsValid();
 }
@@ -60,11 +108,17 @@ void ActManager::OnInit()
 void ActManager::InitSaveData()
 {
     const ActSaveData fresh{.m_Season = FreshSeason};
-    ActSaveData readFrom = fresh;
-    readFrom.m_State = UnreadState;
-    readFrom.m_EndTime = readFrom.m_NextStartTime = UnreadTime;
-    if (const auto stored = ActPlayerPrefsUtil::GetValid<ActSaveData>(Const::ActSaveData, MendAndCheck, readFrom)) {
+    bool isWhole = true;
+    const auto mend = [&, medals = GetCollectedMedalsList()](ActSaveData& data, const UnreadParts& unread) {
+        const ActSaveData read = data;
+        const bool isKept = MendAndCheck(data, unread, medals);
+        isWhole = unread.IsEmpty() && ToJsonText(Json(read)) == ToJsonText(Json(data));
+        return isKept;
+    };
+    if (const auto stored = ActPlayerPrefsUtil::GetValid<ActSaveData>(Const::ActSaveData, mend, fresh)) {
         m_SaveData = *stored;
+        if (!isWhole)
+            m_SaveData.Save();
         return;
     }
     m_SaveData = fresh;

@@ -8,11 +8,13 @@
 #include "game/daily/DailyPuzzleUtility.h"
 
 #include <algorithm>
-#include <set>
+#include <array>
 
 namespace mahjong {
 
-MAHJONG_JSON_RECORD(DailyMonthData, IsRewarded, m_CompleteDayLists, IsAllComplete)
+/// The days of the longest month; a shorter month leaves out the days that it lacks.
+constexpr auto DailyMonthRanges = std::to_array<JsonRange>({{"m_CompleteDayLists", 1, 31, JsonRange::Distinct}});
+MAHJONG_JSON_RECORD_RANGED(DailyMonthData, DailyMonthRanges, IsRewarded, m_CompleteDayLists, IsAllComplete)
 
 DailyPuzzleDayData::DailyPuzzleDayData(DateTime date, bool isComplete)
     : m_Date(date.Date()), m_Year(date.Year()), m_Month(date.Month()), m_Day(date.Day()),
@@ -38,25 +40,29 @@ DailyPuzzleMonthData::DailyPuzzleMonthData(int year, int month)
 
 void DailyPuzzleMonthData::LoadMonthData()
 {
-    const auto isValid = [this](const DailyMonthData& record) {
-        std::set<int> seen;
-        return std::ranges::all_of(record.m_CompleteDayLists,
-                                   [&](int day) { return day >= 1 && day <= DayCount() && seen.insert(day).second; });
-    };
-    if (const auto stored = PlayerPrefsUtil::GetValid<DailyMonthData>(m_PrefsTag, isValid)) {
-        m_DailyMonthData = *stored;
-        // Whether the month's chest is taken, when it doesn't read or is missing, is known only for a month not yet
-        // won whole, whose chest can't have been taken. Of a month won whole it is taken, so that the chest is never
-        // paid twice.
-        const Json text = TryParseJson(PlayerPrefsUtil::GetString(m_PrefsTag)).value_or(Json());
-        const auto rewarded = text.is_object() ? text.find("IsRewarded") : text.end();
-        if (text.is_object() && (rewarded == text.end() || !JsonUtil::TryRead<bool>(*rewarded))) {
-            m_DailyMonthData.IsRewarded =
-                m_DailyMonthData.IsAllComplete || std::ssize(m_DailyMonthData.m_CompleteDayLists) == DayCount();
-            Log::Warning(Format("{0}: whether the chest is taken is taken from the days won: {1}", m_PrefsTag,
-                                m_DailyMonthData.IsRewarded));
-            SaveMonthData();
+    // Each day won stands alone: one that doesn't read, or can't be, is left out. Whether the month's chest is taken,
+    // when it doesn't read or is missing, is known only for a month not yet won whole, whose chest can't have been
+    // taken. Of a month won whole it is taken, so that the chest is never paid twice.
+    bool isMended = false;
+    const auto mend = [&](DailyMonthData& record, const UnreadParts& unread) {
+        bool isWhole = !unread.LacksWithin("m_CompleteDayLists");
+        if (std::erase_if(record.m_CompleteDayLists, [this](int day) { return day > DayCount(); }) > 0) {
+            Log::Warning(m_PrefsTag + ": a day won that the month lacks is left out");
+            isWhole = false;
         }
+        if (unread.Lacks("IsRewarded")) {
+            record.IsRewarded = record.IsAllComplete || std::ssize(record.m_CompleteDayLists) == DayCount();
+            Log::Warning(Format("{0}: whether the chest is taken is taken from the days won: {1}", m_PrefsTag,
+                                record.IsRewarded));
+            isWhole = false;
+        }
+        isMended = !isWhole;
+        return true;
+    };
+    if (const auto stored = PlayerPrefsUtil::GetValid<DailyMonthData>(m_PrefsTag, mend)) {
+        m_DailyMonthData = *stored;
+        if (isMended)
+            SaveMonthData();
     } else {
         SaveMonthData();
     }

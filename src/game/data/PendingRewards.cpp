@@ -4,6 +4,8 @@
 #include "game/data/PlayerDataModule.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 namespace mahjong {
 
@@ -20,8 +22,14 @@ struct OwedChest {
     bool operator==(const OwedChest&) const = default;
 };
 
-// A chest is found by all it holds, so one that doesn't read whole is left out of the ledger rather than changed.
-MAHJONG_JSON_RECORD_WHOLE(OwedChest, "occasion hints shuffles", occasion, hints, shuffles)
+// A chest is found by all it holds, so one that doesn't read whole, or holds what can't be, is left out of the ledger
+// rather than changed; the others are still owed.
+constexpr auto OwedChestRanges = std::to_array<JsonRange>({
+    {"occasion", int(GameMode::None), int(GameMode::Rank)},
+    {"hints", 0, std::numeric_limits<int>::max()},
+    {"shuffles", 0, std::numeric_limits<int>::max()},
+});
+MAHJONG_JSON_RECORD_WHOLE(OwedChest, "occasion hints shuffles", OwedChestRanges, occasion, hints, shuffles)
 
 using Ledger = std::vector<OwedChest>;
 
@@ -35,11 +43,7 @@ OwedChest ChestOf(GameMode occasion, const std::vector<RewardInfo>& rewards)
 
 Ledger Load()
 {
-    const auto isValid = [](const Ledger& ledger) {
-        return std::ranges::all_of(ledger,
-                                   [](const OwedChest& chest) { return chest.hints >= 0 && chest.shuffles >= 0; });
-    };
-    return PlayerPrefsUtil::GetValid<Ledger>(GameDefine::PendingRewards, isValid).value_or(Ledger());
+    return PlayerPrefsUtil::Get<Ledger>(GameDefine::PendingRewards).value_or(Ledger());
 }
 
 void Store(const Ledger& ledger)

@@ -12,9 +12,9 @@ namespace mahjong {
 
 // The layout with its goal, the faces and the counts of goal tiles taken must agree with each other: should one of them
 // not read, the board is unreadable. The score, the clock and the use counts stand alone.
-MAHJONG_JSON_RECORD_WHOLE(LevelHistoryData, "gameLevel valueList FindTargetCount RankCardID RankCardCount", gameLevel,
-                          Score, GameTime, valueList, PlayCount, useShuffleCount, useHintCount, useUndoCount,
-                          DragMatchCount, FindTargetCount, RankCardID, RankCardCount)
+MAHJONG_JSON_RECORD_WHOLE(LevelHistoryData, "gameLevel valueList FindTargetCount RankCardID RankCardCount",
+                          MAHJONG_JSON_NO_RANGES, gameLevel, Score, GameTime, valueList, PlayCount, useShuffleCount,
+                          useHintCount, useUndoCount, DragMatchCount, FindTargetCount, RankCardID, RankCardCount)
 
 namespace {
 

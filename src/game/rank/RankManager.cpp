@@ -15,14 +15,45 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace mahjong {
 
-MAHJONG_JSON_RECORD(RankBotData, m_HeadId, m_NameId, m_Score)
-MAHJONG_JSON_RECORD(RankData, m_BotDataLists, m_Score, m_EndTime, m_BotScoreRefreshTime, m_CardID, m_StateType,
-                    m_RandomBotDif)
+namespace {
+
+constexpr int Most = std::numeric_limits<int>::max();
+
+/// The player's own row bears the player's picture, which may be any of theirs.
+std::int64_t LastHead()
+{
+    return std::max<std::int64_t>(RankConst::BotHeadCount,
+                                  std::ssize(DataManager::Instance()->Sprites().m_PlayerHeadLists)) -
+           1;
+}
+
+std::int64_t LastName()
+{
+    return DataManager::Instance()->GetBotNameListsCount() - 1;
+}
+
+} // namespace
+
+constexpr auto RankBotDataRanges = std::to_array<JsonRange>({
+    {.member = "m_HeadId", .min = 0, .maxOf = LastHead},
+    {.member = "m_NameId", .min = RankBotData::SelfNameId, .maxOf = LastName},
+    {"m_Score", 0, Most},
+});
+MAHJONG_JSON_RECORD_RANGED(RankBotData, RankBotDataRanges, m_HeadId, m_NameId, m_Score)
+constexpr auto RankDataRanges = std::to_array<JsonRange>({
+    {"m_Score", 0, Most},
+    {"m_CardID", 0, RankConst::RankIconNum - 1},
+    {"m_StateType", int(RankStataType::Lock), int(RankStataType::End)},
+    {"m_RandomBotDif", 0, RankOpponents::MaxHandicap},
+});
+MAHJONG_JSON_RECORD_RANGED(RankData, RankDataRanges, m_BotDataLists, m_Score, m_EndTime, m_BotScoreRefreshTime,
+                           m_CardID, m_StateType, m_RandomBotDif)
 
 namespace {
 
@@ -56,153 +87,191 @@ bool IsValid(const RankData& data)
            std::ranges::all_of(rows, IsValidRow);
 }
 
-/// The score of a stored row, when it reads.
-std::optional<int> RowScore(const Json& row)
-{
-    const auto score = row.find("m_Score");
-    return score == row.end() ? std::nullopt : JsonUtil::TryRead<int>(*score);
-}
-
-/// The stored contest, mended where one of its parts follows from the others.
-/// - The rows are places on the board: a row that doesn't read keeps its place, as a new opponent. A row's score
-///   that doesn't read, or is missing, is that of the row before it (of the row after it, for the first), which keeps
-///   the row in its place: the player climbs past it no sooner than past the sound row.
-/// - The player's row is known by its name alone. Should no row bear the player's name and just one row, or its
-///   name, not read, that row is the player's, since a contest holds the player once; its other members say nothing
-///   that the contest doesn't hold elsewhere. Any other row whose name doesn't read is an opponent's.
+/// The rows of the stored contest, mended where a row's part follows from its place. What it can't know never raises
+/// the player's place: prizes go by place.
+/// - The rows are places on the board: a row that doesn't read keeps its place as a new opponent, with the score of
+///   the row before it (of the row after it, for the first), and so does a row's score that doesn't read. The player
+///   climbs past such a row no sooner than past the sound one.
+/// - The player's row is known by its name alone. Should no row bear the player's name and just one row's name not
+///   read, that row is the player's, since a contest holds the player once; its other members say nothing that the
+///   contest doesn't hold elsewhere. Any other row whose name doesn't read is a new opponent's. A row that bears a name
+///   borne above it repeats that row, and is left out.
 /// - The player's score is held twice, by the contest and by the player's row: one that doesn't read is the other.
-std::string StoredContestText()
+/// - When the rows don't read at all, the player meets new opponents who are all ahead of the player.
+/// Returns whether the rows were whole.
+bool MendRows(RankData& contest, const UnreadParts& unread)
 {
-    std::string text = PlayerPrefsUtil::GetString(RankConst::RankDataKey);
-    std::optional<Json> contest = TryParseJson(text);
-    const auto rows = contest && contest->is_object() ? contest->find("m_BotDataLists") : Json::iterator();
-    if (!contest || !contest->is_object() || rows == contest->end() || !rows->is_array())
-        return text;
-    const auto score = contest->find("m_Score");
-    const std::optional<int> contestScore = score == contest->end() ? std::nullopt : JsonUtil::TryRead<int>(*score);
+    if (unread.Lacks("m_BotDataLists"))
+        return contest.m_BotDataLists.empty(); // A contest that has opened is given new opponents.
 
-    bool isMended = false;
-    std::vector<Json*> unnamed;
-    Json* self = nullptr;
-    for (Json& row : *rows) {
-        if (!row.is_object()) {
-            Log::Warning("A row of the contest doesn't read; it keeps its place as a new opponent's");
-            row = Json::object();
-            unnamed.push_back(&row);
-            isMended = true;
-            continue;
+    struct Row {
+        RankBotData data;
+        bool isNameRead = false;
+        bool isScoreRead = false;
+    };
+    // The rows left out back in their places.
+    std::vector<Row> board;
+    const auto leftOut = unread.LeftOutOf("m_BotDataLists");
+    std::size_t next = 0, left = 0;
+    for (std::size_t place = 0; next < contest.m_BotDataLists.size() || left < leftOut.size(); ++place) {
+        if (left < leftOut.size() && leftOut[left].first == place) {
+            board.push_back({});
+            ++left;
+        } else if (next < contest.m_BotDataLists.size()) {
+            const std::string name = Format("m_BotDataLists[{0}]", place);
+            board.push_back(
+                {contest.m_BotDataLists[next++], !unread.Lacks(name + ".m_NameId"), !unread.Lacks(name + ".m_Score")});
         }
-        const auto name = row.find("m_NameId");
-        const std::optional<int> id = name == row.end() ? std::nullopt : JsonUtil::TryRead<int>(*name);
-        if (!id)
-            unnamed.push_back(&row);
-        else if (*id == RankBotData::SelfNameId)
-            self = &row;
     }
-    if (!self && unnamed.size() == 1) {
+    bool isWhole = !unread.LacksWithin("m_BotDataLists");
+
+    // Whose each row is. A row whose name is borne above it repeats that row.
+    std::vector<Row> rows;
+    const auto isBorne = [&](int name) {
+        return std::ranges::any_of(rows, [&](const Row& row) { return row.isNameRead && row.data.m_NameId == name; });
+    };
+    for (const Row& row : board) {
+        if (row.isNameRead && isBorne(row.data.m_NameId)) {
+            Log::Warning("A row of the contest repeats one above it, and is left out");
+            isWhole = false;
+        } else {
+            rows.push_back(row);
+        }
+    }
+    const auto unnamed = std::ranges::count(rows, false, &Row::isNameRead);
+    if (!isBorne(RankBotData::SelfNameId) && unnamed == 1) {
         Log::Warning("The contest's row that doesn't read is the player's, since no other row is");
-        self = unnamed.front();
-        (*self)["m_NameId"] = RankBotData::SelfNameId;
-        isMended = true;
+        Row& self = *std::ranges::find(rows, false, &Row::isNameRead);
+        self.data.m_NameId = RankBotData::SelfNameId;
+        self.isNameRead = true;
+    }
+    for (Row& row : rows) {
+        if (row.isNameRead)
+            continue;
+        int name = 0;
+        while (isBorne(name))
+            ++name;
+        row.data.m_NameId = name;
+        row.isNameRead = true;
+    }
+    for (Row& row : rows) {
+        if (!row.data.IsSelf() && row.data.m_HeadId >= RankConst::BotHeadCount)
+            row.data.m_HeadId = 0;
     }
 
-    if (self) {
-        const std::optional<int> selfScore = RowScore(*self);
-        if (selfScore && !contestScore) {
-            Log::Warning("The contest's score is taken from the player's row");
-            (*contest)["m_Score"] = *selfScore;
-            isMended = true;
-        } else if (contestScore && !selfScore) {
-            Log::Warning("The player's row in the contest takes the contest's score");
-            (*self)["m_Score"] = *contestScore;
-            isMended = true;
-        }
+    // The scores.
+    const auto self = std::ranges::find_if(rows, [](const Row& row) { return row.data.IsSelf(); });
+    const bool isScoreRead = !unread.Lacks("m_Score");
+    if (self != rows.end() && self->isScoreRead && !isScoreRead) {
+        Log::Warning("The contest's score is taken from the player's row");
+        contest.m_Score = self->data.m_Score;
+    } else if (self != rows.end() && !self->isScoreRead && isScoreRead) {
+        Log::Warning("The player's row in the contest takes the contest's score");
+        self->data.m_Score = contest.m_Score;
+        self->isScoreRead = true;
     }
-
-    Json& board = (*contest)["m_BotDataLists"];
-    for (std::size_t place = 0; place < board.size(); ++place) {
-        if (&board[place] == self || RowScore(board[place]))
+    const bool isSelfScoreMissing = self != rows.end() && !self->isScoreRead;
+    for (std::size_t place = 0; place < rows.size(); ++place) {
+        if (rows[place].isScoreRead)
             continue;
         std::optional<int> neighbour;
         for (std::size_t other = place; !neighbour && other-- > 0;)
-            neighbour = RowScore(board[other]);
-        for (std::size_t other = place + 1; !neighbour && other < board.size(); ++other)
-            neighbour = RowScore(board[other]);
-        if (!neighbour)
-            continue;
+            neighbour = rows[other].isScoreRead ? std::optional(rows[other].data.m_Score) : std::nullopt;
+        for (std::size_t other = place + 1; !neighbour && other < rows.size(); ++other)
+            neighbour = rows[other].isScoreRead ? std::optional(rows[other].data.m_Score) : std::nullopt;
         Log::Warning(Format("The score of the contest's row {0} is taken from its neighbour's, so it keeps its place",
                             place + 1));
-        board[place]["m_Score"] = *neighbour;
-        isMended = true;
+        rows[place].data.m_Score = neighbour.value_or(contest.m_Score);
+        rows[place].isScoreRead = true;
     }
-    return isMended ? ToJsonText(*contest) : text;
-}
+    if (isSelfScoreMissing)
+        contest.m_Score = self->data.m_Score;
 
-/// Marks that the read leaves on the members that don't read.
-constexpr auto UnreadState = RankStataType(-1);
-const DateTime UnreadTime = DateTime::Max();
-
-RankData ReadFrom()
-{
-    RankData contest;
-    contest.m_StateType = UnreadState;
-    contest.m_EndTime = contest.m_BotScoreRefreshTime = UnreadTime;
-    return contest;
+    // A board of more rows than a contest holds loses the lowest opponents', and one of fewer gains new opponents at
+    // the bottom: neither raises the player's place.
+    contest.m_BotDataLists.clear();
+    for (const Row& row : rows)
+        contest.m_BotDataLists.push_back(row.data);
+    std::vector<RankBotData>& kept = contest.m_BotDataLists;
+    while (std::ssize(kept) > RankConst::RowCount) {
+        const auto lowest =
+            std::find_if(kept.rbegin(), kept.rend(), [](const RankBotData& row) { return !row.IsSelf(); });
+        kept.erase(std::next(lowest).base());
+        isWhole = false;
+    }
+    if (std::ranges::none_of(kept, &RankBotData::IsSelf) && !kept.empty()) {
+        Log::Warning("The contest has no row of the player's, who takes the last place");
+        kept.back() = {.m_HeadId = PlayerDataModule::Instance().PlayerHeadID(),
+                       .m_NameId = RankBotData::SelfNameId,
+                       .m_Score = contest.m_Score};
+        isWhole = false;
+    }
+    while (!kept.empty() && std::ssize(kept) < RankConst::RowCount) {
+        int name = 0;
+        while (std::ranges::count(kept, name, &RankBotData::m_NameId) > 0)
+            ++name;
+        // Below the player, unless the player is last.
+        const auto place = kept.back().IsSelf() ? std::prev(kept.end()) : kept.end();
+        kept.insert(place, {.m_NameId = name, .m_Score = kept.back().m_Score});
+        isWhole = false;
+    }
+    return isWhole;
 }
 
 /// A contest runs for a day from the midnight that opened it, and its opponents grow from then on: an end that
 /// doesn't read is a day after the midnight before their last growth, and a last growth that doesn't read is now,
 /// which makes them grow no more than they did. A contest with rows has opened, so a state that doesn't read is the
-/// end's: running until then, and over after it. Returns whether a member was mended.
-bool MendTimesAndState(RankData& contest)
+/// end's: running until then, and over after it. Returns whether the members were whole.
+bool MendTimesAndState(RankData& contest, const UnreadParts& unread)
 {
-    const bool isEndRead = contest.m_EndTime != UnreadTime, isGrowthRead = contest.m_BotScoreRefreshTime != UnreadTime;
+    const bool isEndRead = !unread.Lacks("m_EndTime"), isGrowthRead = !unread.Lacks("m_BotScoreRefreshTime");
     if (!isEndRead) {
         contest.m_EndTime = isGrowthRead ? contest.m_BotScoreRefreshTime.Date().AddDays(RankConst::ActDurationTime)
                                          : Now().Date().AddDays(RankConst::ActDurationTime);
     }
     if (!isGrowthRead)
         contest.m_BotScoreRefreshTime = std::min(Now(), contest.m_EndTime);
-    const bool isStateRead = contest.m_StateType != UnreadState;
+    const bool isStateRead = !unread.Lacks("m_StateType");
     if (!isStateRead) {
-        contest.m_StateType = contest.m_BotDataLists.empty() ? RankStataType::Lock
-                              : contest.m_EndTime > Now()    ? RankStataType::Ing
-                                                             : RankStataType::End;
+        contest.m_StateType = contest.m_BotDataLists.empty() && !unread.Lacks("m_BotDataLists") ? RankStataType::Lock
+                              : contest.m_EndTime > Now()                                       ? RankStataType::Ing
+                                                                                                : RankStataType::End;
     }
     if (isEndRead && isGrowthRead && isStateRead)
-        return false;
+        return true;
     Log::Warning("The contest's times or state are taken from its other members");
-    return true;
+    return false;
 }
 
 } // namespace
 
 void RankManager::OnInit()
 {
-    const std::string text = StoredContestText();
-    std::optional<RankData> stored = JsonUtil::DeserializeJsonToObj<RankData>(text, RankConst::RankDataKey, ReadFrom());
-    const bool isTimeMended = stored && MendTimesAndState(*stored);
-    // A contest whose rows don't read at all keeps its score against a new board of opponents.
-    bool isMended = isTimeMended || text != PlayerPrefsUtil::GetString(RankConst::RankDataKey);
-    if (stored && stored->m_StateType != RankStataType::Lock && stored->m_BotDataLists.empty()) {
-        Log::Warning("The contest's rows don't read; the player meets new opponents");
-        m_RankData = *stored;
-        InitBotData();
-        stored = m_RankData;
-        isMended = true;
-    }
-    if (!text.empty() && !(stored && IsValid(*stored))) {
-        PlayerPrefsUtil::detail::LogIgnoredRecord(RankConst::RankDataKey);
-        stored.reset();
-        isMended = false;
-    }
+    bool isWhole = true;
+    const auto mend = [&](RankData& contest, const UnreadParts& unread) {
+        isWhole = MendRows(contest, unread);
+        isWhole = MendTimesAndState(contest, unread) && isWhole;
+        if (contest.m_StateType != RankStataType::Lock && contest.m_BotDataLists.empty()) {
+            // The contest keeps its score against new opponents, none of them behind the player.
+            Log::Warning("The contest's rows don't read; the player meets new opponents, all ahead");
+            m_RankData = contest;
+            InitBotData();
+            for (RankBotData& row : m_RankData.m_BotDataLists)
+                row.m_Score = std::max(row.m_Score, m_RankData.m_Score);
+            contest = m_RankData;
+            isWhole = false;
+        }
+        isWhole = isWhole && !unread.Lacks("m_CardID") && !unread.Lacks("m_RandomBotDif");
+        return IsValid(contest);
+    };
+    const std::optional<RankData> stored = PlayerPrefsUtil::GetValid<RankData>(RankConst::RankDataKey, mend);
     m_RankData = stored.value_or(RankData());
     // A stored time with an offset reads as local time, and the game clock is UTC.
     for (DateTime* time : {&m_RankData.m_EndTime, &m_RankData.m_BotScoreRefreshTime}) {
         if (time->Kind() == DateTimeKind::Local)
             *time = time->ToUniversalTime();
     }
-    if (isMended)
+    if (stored && !isWhole)
         SaveData();
 }
 

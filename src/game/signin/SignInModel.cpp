@@ -11,10 +11,16 @@
 #include "game/themes/ThemeModel.h"
 
 #include <algorithm>
+#include <array>
 
 namespace mahjong {
 
-MAHJONG_JSON_RECORD(SignInData, m_IsUnlock, m_CurDay, m_LastTime, m_RewardDayLists, m_IsAllComplete)
+constexpr auto SignInRanges = std::to_array<JsonRange>({
+    {"m_CurDay", 1, SignInModel::DayCount},
+    {"m_RewardDayLists", 1, SignInModel::DayCount, JsonRange::Distinct},
+});
+MAHJONG_JSON_RECORD_RANGED(SignInData, SignInRanges, m_IsUnlock, m_CurDay, m_LastTime, m_RewardDayLists,
+                           m_IsAllComplete)
 
 namespace {
 
@@ -23,49 +29,64 @@ DateTime Today()
     return TimeCenter::Instance().UTCNow().Date();
 }
 
-bool IsDay(int day)
+bool IsClaimed(const SignInData& data, int day)
 {
-    return day >= 1 && day <= SignInModel::DayCount;
+    return std::ranges::count(data.m_RewardDayLists, day) > 0;
 }
 
-bool IsValid(const SignInData& data)
+void CountAsClaimed(SignInData& data, int day)
 {
-    const auto isClaimedOnce = [&](int day) {
-        return IsDay(day) && std::ranges::count(data.m_RewardDayLists, day) == 1;
-    };
-    return IsDay(data.m_CurDay) && std::ranges::all_of(data.m_RewardDayLists, isClaimedOnce);
+    Log::Warning(Format("A day claimed doesn't read, so day {0} counts as claimed", day));
+    data.m_RewardDayLists.push_back(day);
 }
 
-/// How many of the stored days claimed don't read: all of them when the list doesn't, or is missing.
-std::ptrdiff_t UnreadDays(const std::string& text)
+/// Whether each day claimed that reads is the day of its place in the stored list, as when the days are claimed as
+/// they come, one a day from day 1.
+bool AreInTheirPlaces(const std::vector<int>& days,
+                      const std::vector<std::pair<std::size_t, UnreadParts::Why>>& leftOut)
 {
-    const Json record = TryParseJson(text).value_or(Json());
-    if (!record.is_object())
-        return 0;
-    const auto days = record.find("m_RewardDayLists");
-    if (days == record.end() || !days->is_array())
-        return SignInModel::DayCount;
-    return std::ranges::count_if(*days, [](const Json& day) { return !JsonUtil::TryRead<int>(day); });
-}
-
-/// The current day and the days claimed follow from each other. A current day that doesn't read, or can't be one, is
-/// the last day claimed, which never pays a day early; a day claimed that doesn't read may be any day up to the current
-/// one that isn't claimed otherwise, so they all count as claimed, and none is paid twice. So do all days up to the
-/// current one when the list doesn't read. The time that the current day was reached that doesn't read is today's,
-/// which brings no day forward.
-bool MendAndCheck(SignInData& data, std::ptrdiff_t unreadDays)
-{
-    if (!IsDay(data.m_CurDay) && !data.m_RewardDayLists.empty()) {
-        data.m_CurDay = std::max(1, std::ranges::max(data.m_RewardDayLists));
-        Log::Warning(Format("The sign-in's current day is taken from the days claimed: {0}", data.m_CurDay));
+    std::size_t place = 0, left = 0;
+    for (const int day : days) {
+        while (left < leftOut.size() && leftOut[left].first == place)
+            ++left, ++place;
+        if (day != int(place) + 1)
+            return false;
+        ++place;
     }
-    if (!IsValid(data))
-        return false;
-    for (int day = 1; unreadDays > 0 && day <= data.m_CurDay; ++day) {
-        if (std::ranges::count(data.m_RewardDayLists, day) == 0) {
-            Log::Warning(Format("A day claimed doesn't read, so day {0} counts as claimed", day));
-            data.m_RewardDayLists.push_back(day);
+    return true;
+}
+
+/// The current day and the days claimed follow from each other.
+/// - A day claimed that doesn't read, or can't be, is the day of its place when the days that read are each in
+///   theirs. Otherwise it may be any day up to the current one that isn't claimed otherwise, so they all count as
+///   claimed, and so do they when the list doesn't read at all. Either way no day is paid twice.
+/// - A current day that doesn't read is the last day claimed, which never pays a day early.
+/// - The time that the current day was reached, when it doesn't read, is today's, which brings no day forward.
+/// Only a record that says neither day is refused.
+bool MendAndCheck(SignInData& data, const UnreadParts& unread)
+{
+    const bool isDayRead = !unread.Lacks("m_CurDay");
+    const auto leftOut = unread.LeftOutOf("m_RewardDayLists");
+    if (!unread.Lacks("m_RewardDayLists") && AreInTheirPlaces(data.m_RewardDayLists, leftOut)) {
+        for (const auto& [place, why] : leftOut) {
+            const int day = int(place) + 1;
+            if (day <= (isDayRead ? data.m_CurDay : SignInModel::DayCount) && !IsClaimed(data, day))
+                CountAsClaimed(data, day);
         }
+    } else if (unread.Lacks("m_RewardDayLists") || !leftOut.empty()) {
+        // Without the current day, each day claimed stands for one day reached at least.
+        const int storedCount = int(data.m_RewardDayLists.size() + leftOut.size());
+        const int lastDay = isDayRead ? data.m_CurDay : std::min(storedCount, SignInModel::DayCount);
+        for (int day = 1; day <= lastDay; ++day) {
+            if (!IsClaimed(data, day))
+                CountAsClaimed(data, day);
+        }
+    }
+    if (!isDayRead) {
+        if (data.m_RewardDayLists.empty())
+            return false;
+        data.m_CurDay = std::ranges::max(data.m_RewardDayLists);
+        Log::Warning(Format("The sign-in's current day is taken from the days claimed: {0}", data.m_CurDay));
     }
     if (std::ssize(data.m_RewardDayLists) >= SignInModel::DayCount)
         data.m_IsAllComplete = true;
@@ -76,15 +97,19 @@ bool MendAndCheck(SignInData& data, std::ptrdiff_t unreadDays)
 
 void SignInModel::InitData()
 {
-    const SignInData readFrom{.m_CurDay = 0, .m_LastTime = Today().UnixSeconds()};
-    const std::ptrdiff_t unreadDays = UnreadDays(PlayerPrefsUtil::GetString(GameDefine::SignInData));
-    const auto stored = PlayerPrefsUtil::GetValid<SignInData>(
-        GameDefine::SignInData, [&](SignInData& data) { return MendAndCheck(data, unreadDays); }, readFrom);
+    const SignInData readFrom{.m_LastTime = Today().UnixSeconds()};
+    bool isWhole = true;
+    const auto mend = [&](SignInData& data, const UnreadParts& unread) {
+        isWhole = unread.IsEmpty();
+        return MendAndCheck(data, unread);
+    };
+    const auto stored = PlayerPrefsUtil::GetValid<SignInData>(GameDefine::SignInData, mend, readFrom);
     m_SignData = stored.value_or(SignInData());
-    if (stored)
-        RefreshData();
-    else
-        AllocatingData();
+    if (!stored)
+        return AllocatingData();
+    if (!isWhole)
+        SaveData();
+    RefreshData();
 }
 
 bool SignInModel::IsRunning() const

@@ -13,15 +13,32 @@
 #include "game/tasks/TaskDialog.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+#include <utility>
 
 namespace mahjong {
-
-MAHJONG_JSON_RECORD(TaskInfo, m_TaskEnum, m_CardIndex, m_TotalLists, m_CurCount, m_LastCount)
-MAHJONG_JSON_RECORD(TaskData, m_Stage, m_TimeStamp, m_IsAllComplete, m_StageTaskLists)
 
 namespace {
 
 constexpr int FaceCount = 34; ///< Flowers and seasons are never a task's face.
+constexpr int Most = std::numeric_limits<int>::max();
+
+} // namespace
+
+constexpr auto TaskInfoRanges = std::to_array<JsonRange>({
+    {"m_TaskEnum", int(TaskEnum::Match), int(TaskEnum::Success)},
+    {"m_CardIndex", 0, FaceCount},
+    {"m_TotalLists", 1, Most},
+    {"m_CurCount", 0, Most},
+    {"m_LastCount", 0, Most},
+});
+MAHJONG_JSON_RECORD_RANGED(TaskInfo, TaskInfoRanges, m_TaskEnum, m_CardIndex, m_TotalLists, m_CurCount, m_LastCount)
+constexpr auto TaskDataRanges = std::to_array<JsonRange>({{"m_Stage", 1, TaskConst::StageCount}});
+MAHJONG_JSON_RECORD_RANGED(TaskData, TaskDataRanges, m_Stage, m_TimeStamp, m_IsAllComplete, m_StageTaskLists)
+
+namespace {
 constexpr Seconds TipDelay = 0.5s;
 
 DateTime Today()
@@ -46,96 +63,84 @@ void OpenTip(const TaskInfo& task, int stage, const Action& followUp, bool isSta
     UIManager::Instance()->ShowUI(UIPath::TaskTipDialog, task, stage, followUp, isStageDone);
 }
 
-bool IsValidTask(const TaskInfo& task)
+constexpr std::array StageTargets{TaskConst::m_CardTaskCountLists, TaskConst::m_DailySuccessCountLists,
+                                  TaskConst::m_SuccessCountLists};
+
+TaskInfo NewTaskOfKind(TaskEnum kind)
 {
-    const bool hasFace = task.m_CardIndex >= 1 && task.m_CardIndex <= FaceCount;
-    return (hasFace || task.m_TaskEnum != TaskEnum::Match) && task.m_CurCount >= 0 && task.m_LastCount >= 0 &&
-           std::ssize(task.m_TotalLists) == TaskConst::StageCount && std::ranges::min(task.m_TotalLists) > 0;
+    return NewTask(kind, StageTargets[std::size_t(kind)], kind == TaskEnum::Match ? Rng().Range(1, FaceCount + 1) : 0);
 }
 
-bool IsValid(const TaskData& board)
+/// The stored tasks, mended where a task's part follows from its place. The tasks are places, in the order of their
+/// kinds: a kind that doesn't read is its place's, and the first task of each kind is kept. A kind with no task that
+/// reads gets a new one, with nothing counted, and so do all three when the list doesn't read. Targets that don't
+/// read are the kind's, a face that doesn't read is any, and the count last shown that doesn't read is the count.
+/// Returns whether the tasks were whole.
+bool MendTasks(TaskData& board, const UnreadParts& unread)
 {
-    constexpr std::array Kinds{TaskEnum::Match, TaskEnum::Daily, TaskEnum::Success};
-    return board.m_Stage >= 1 && board.m_Stage <= TaskConst::StageCount &&
-           std::ranges::equal(board.m_StageTaskLists, Kinds, {}, &TaskInfo::m_TaskEnum) &&
-           std::ranges::all_of(board.m_StageTaskLists, IsValidTask);
-}
-
-/// The stored board, mended where a task's part follows from its place: the tasks are places, in the order of their
-/// kinds, so a task that doesn't read keeps its place as a new task of that kind, with nothing counted, and so do all
-/// three when the list doesn't read; a kind that doesn't read is its place's, and targets that don't read are its
-/// kind's. The stage stays, so that none is paid twice.
-std::string StoredBoardText()
-{
-    std::string text = PlayerPrefsUtil::GetString(GameDefine::DailyTaskData);
-    std::optional<Json> board = TryParseJson(text);
-    const auto tasks = board && board->is_object() ? board->find("m_StageTaskLists") : Json::iterator();
-    if (!board || !board->is_object() || tasks == board->end())
-        return text;
-    bool isMended = false;
-    if (!tasks->is_array()) {
-        *tasks = Json::array({Json::object(), Json::object(), Json::object()});
-        isMended = true;
+    std::vector<TaskInfo> stored = std::exchange(board.m_StageTaskLists, {});
+    bool isWhole = !unread.LacksWithin("m_StageTaskLists");
+    std::size_t read = 0;
+    std::vector<std::size_t> places; // Where each task read stood in the stored list.
+    for (std::size_t place = 0; read < stored.size() && place <= stored.size() + unread.Parts().size(); ++place) {
+        if (!unread.Lacks(Format("m_StageTaskLists[{0}]", place)))
+            places.push_back(place), ++read;
     }
-    if (tasks->size() != std::size_t(TaskConst::TaskCount))
-        return text;
-    constexpr std::array Targets{TaskConst::m_CardTaskCountLists, TaskConst::m_DailySuccessCountLists,
-                                 TaskConst::m_SuccessCountLists};
-    for (std::size_t place = 0; place < tasks->size(); ++place) {
-        Json& task = (*tasks)[place];
-        if (!task.is_object()) {
-            task = Json::object();
-            isMended = true;
+    for (int kind = 0; kind < TaskConst::TaskCount; ++kind) {
+        std::optional<TaskInfo> kept;
+        for (std::size_t index = 0; index < stored.size() && !kept; ++index) {
+            TaskInfo task = stored[index];
+            const std::string name = Format("m_StageTaskLists[{0}]", places[index]);
+            if (unread.Lacks(name + ".m_TaskEnum"))
+                task.m_TaskEnum = TaskEnum(places[index]);
+            if (task.m_TaskEnum != TaskEnum(kind))
+                continue;
+            if (std::ssize(task.m_TotalLists) != TaskConst::StageCount) {
+                task.m_TotalLists.assign(StageTargets[std::size_t(kind)].begin(),
+                                         StageTargets[std::size_t(kind)].end());
+                isWhole = false;
+            }
+            if (task.m_TaskEnum == TaskEnum::Match ? task.m_CardIndex == 0 : task.m_CardIndex != 0) {
+                task.m_CardIndex = task.m_TaskEnum == TaskEnum::Match ? Rng().Range(1, FaceCount + 1) : 0;
+                isWhole = false;
+            }
+            if (unread.Lacks(name + ".m_LastCount"))
+                task.m_LastCount = task.m_CurCount;
+            kept = std::move(task);
         }
-        const auto mend = [&](const char* member, const auto& sample, Json value) {
-            const auto stored = task.find(member);
-            if (stored != task.end() && JsonUtil::TryRead<std::decay_t<decltype(sample)>>(*stored))
-                return;
-            task[member] = std::move(value);
-            isMended = true;
-        };
-        mend("m_TaskEnum", 0, int(place));
-        mend("m_TotalLists", std::vector<int>(), Json(Targets[place]));
-        if (place == std::size_t(TaskEnum::Match))
-            mend("m_CardIndex", 0, Rng().Range(1, FaceCount + 1));
+        board.m_StageTaskLists.push_back(kept.value_or(NewTaskOfKind(TaskEnum(kind))));
+        isWhole = isWhole && kept;
     }
-    if (!isMended)
-        return text;
-    Log::Warning("A task of the stored board that doesn't read whole keeps its place: " + ToJsonText(*tasks));
-    return ToJsonText(*board);
-}
-
-/// Whether the stored board says if it is all done, readably.
-bool IsDoneRead(const std::string& text)
-{
-    const Json board = TryParseJson(text).value_or(Json());
-    const auto done = board.is_object() ? board.find("m_IsAllComplete") : board.end();
-    return done != board.end() && JsonUtil::TryRead<bool>(*done);
+    isWhole = isWhole && stored.size() == std::size_t(TaskConst::TaskCount);
+    if (!isWhole)
+        Log::Warning("A task of the stored board that doesn't read whole keeps its place: " +
+                     ToJsonText(Json(board.m_StageTaskLists)));
+    return isWhole;
 }
 
 /// The stage and the counts follow from each other, since the counts carry over from stage to stage. A stage that
 /// doesn't read is the first one not yet reached; one reached and not yet paid is then taken as paid, so that none is
 /// paid twice. For the same reason a board whose being all done doesn't read is all done when its last stage is
-/// reached.
-bool MendAndCheck(TaskData& board, bool isDoneRead)
+/// reached. Returns whether the board was whole.
+bool MendBoard(TaskData& board, const UnreadParts& unread)
 {
-    constexpr int UnreadStage = 0;
-    if (board.m_Stage == UnreadStage && std::ranges::all_of(board.m_StageTaskLists, IsValidTask)) {
+    bool isWhole = MendTasks(board, unread);
+    if (unread.Lacks("m_Stage")) {
         board.m_Stage = 1;
         while (board.m_Stage < TaskConst::StageCount &&
                std::ranges::all_of(board.m_StageTaskLists,
                                    [&](const TaskInfo& task) { return task.IsReached(board.m_Stage); }))
             ++board.m_Stage;
         Log::Warning(Format("The task board's stage is taken from its counts: {0}", board.m_Stage));
+        isWhole = false;
     }
-    if (!IsValid(board))
-        return false;
-    if (!isDoneRead) {
+    if (unread.Lacks("m_IsAllComplete")) {
         board.m_IsAllComplete = board.m_Stage == TaskConst::StageCount &&
                                 std::ranges::all_of(board.m_StageTaskLists, [&](const TaskInfo& task) {
                                     return task.IsReached(board.m_Stage);
                                 });
         Log::Warning(Format("Whether the task board is all done is taken from its counts: {0}", board.m_IsAllComplete));
+        isWhole = false;
     }
     // Every count has reached the stages before, so one that doesn't read is at least their target. None passes its
     // stage's target, so one that does says only that much, and finishes no stage early.
@@ -146,9 +151,13 @@ bool MendAndCheck(TaskData& board, bool isDoneRead)
                                 task.m_CurCount, task.Target(board.m_Stage), floor));
             task.m_CurCount = floor;
         }
-        task.m_CurCount = std::max(task.m_CurCount, floor);
+        if (task.m_CurCount < floor) {
+            task.m_CurCount = floor;
+            isWhole = false;
+        }
+        task.m_LastCount = std::min(task.m_LastCount, task.m_CurCount);
     }
-    return true;
+    return isWhole;
 }
 
 } // namespace
@@ -157,20 +166,17 @@ bool MendAndCheck(TaskData& board, bool isDoneRead)
 
 void TaskModel::InitData()
 {
-    const std::string text = StoredBoardText();
-    std::optional<TaskData> stored = JsonUtil::DeserializeJsonToObj<TaskData>(
-        text, GameDefine::DailyTaskData, TaskData{.m_Stage = 0, .m_TimeStamp = Today().UnixSeconds()});
-    const bool isDoneRead = IsDoneRead(text);
-    const bool isMended = text != PlayerPrefsUtil::GetString(GameDefine::DailyTaskData) ||
-                          (stored && (stored->m_Stage == 0 || !isDoneRead));
-    if (stored && !MendAndCheck(*stored, isDoneRead))
-        stored.reset();
-    if (!stored && !text.empty())
-        PlayerPrefsUtil::detail::LogIgnoredRecord(GameDefine::DailyTaskData);
+    bool isWhole = true;
+    const auto mend = [&](TaskData& board, const UnreadParts& unread) {
+        isWhole = MendBoard(board, unread);
+        return true;
+    };
+    std::optional<TaskData> stored = PlayerPrefsUtil::GetValid<TaskData>(
+        GameDefine::DailyTaskData, mend, TaskData{.m_TimeStamp = Today().UnixSeconds()});
     if (!stored)
         return AllocatingTask();
     m_TaskData = *std::move(stored);
-    if (isMended)
+    if (!isWhole)
         SaveData();
     // An older release moved on from a stage only once something celebrated it, so a game that ended first left the
     // stage's tasks full and its chest not owed. The last stage, full, may as well be one whose being finished didn't

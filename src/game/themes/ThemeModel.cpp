@@ -8,34 +8,52 @@
 #include "game/data/DataManager.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
-#include <tuple>
+#include <utility>
 
 namespace mahjong {
 
-MAHJONG_JSON_RECORD(ThemeData, m_BgLists, m_TileLists)
+namespace {
+
+std::int64_t LastBackground()
+{
+    return std::ssize(DataManager::Instance()->Sprites().m_BgThemeLists) - 1;
+}
+
+std::int64_t LastTileStyle()
+{
+    return std::ssize(DataManager::Instance()->Sprites().m_TileLists) - 1;
+}
+
+/// Every player owns these of each kind from the start.
+const std::vector<int> FreeThemes{0, 1, 2};
+
+} // namespace
+
+constexpr auto ThemeRanges = std::to_array<JsonRange>({
+    {.member = "m_BgLists", .min = 0, .items = JsonRange::Distinct, .maxOf = LastBackground},
+    {.member = "m_TileLists", .min = 0, .items = JsonRange::Distinct, .maxOf = LastTileStyle},
+});
+MAHJONG_JSON_RECORD_RANGED(ThemeData, ThemeRanges, m_BgLists, m_TileLists)
 
 namespace {
 
-bool IsValidList(const std::vector<int>& themes, std::ptrdiff_t themeCount)
+/// Each kind of theme stands alone, and each theme in it: one that doesn't read, or can't be, is left out, and the
+/// free themes are owned whatever the list says. Returns whether the lists were whole.
+bool MendLists(ThemeData& data)
 {
-    return !themes.empty() && std::ranges::all_of(themes, [=](int id) { return id >= 0 && id < themeCount; });
-}
-
-/// Each kind of theme stands alone: a list that holds what can't be, or nothing at all since none of its items read,
-/// is a new player's, and the other list is kept.
-bool MendLists(ThemeData& data, const ThemeData& fresh)
-{
-    const SpriteAssets& art = DataManager::Instance()->Sprites();
     bool isWhole = true;
-    for (auto [themes, freshThemes, count, name] :
-         {std::tuple(&data.m_BgLists, &fresh.m_BgLists, std::ssize(art.m_BgThemeLists), "backgrounds"),
-          std::tuple(&data.m_TileLists, &fresh.m_TileLists, std::ssize(art.m_TileLists), "tile styles")}) {
-        if (!IsValidList(*themes, count)) {
-            Log::Error(Format("The {0} of \"{1}\" hold what can't be; a new player's count instead", name,
-                              GameDefine::ThemeUnLockData));
-            *themes = *freshThemes;
-            isWhole = false;
+    for (auto [themes, name] :
+         {std::pair(&data.m_BgLists, "backgrounds"), std::pair(&data.m_TileLists, "tile styles")}) {
+        for (std::size_t place = 0; place < FreeThemes.size(); ++place) {
+            const int free = FreeThemes[place];
+            if (std::ranges::count(*themes, free) == 0) {
+                Log::Warning(Format("The {0} of \"{1}\" lack the free theme {2}, which is owned", name,
+                                    GameDefine::ThemeUnLockData, free));
+                themes->insert(themes->begin() + std::ptrdiff_t(std::min(place, themes->size())), free);
+                isWhole = false;
+            }
         }
     }
     return isWhole;
@@ -45,14 +63,14 @@ bool MendLists(ThemeData& data, const ThemeData& fresh)
 
 void ThemeModel::InitData()
 {
-    const ThemeData fresh{{0, 1, 2}, {0, 1, 2}};
+    const ThemeData fresh{FreeThemes, FreeThemes};
     std::optional<ThemeData> stored;
     if (const std::string text = PlayerPrefsUtil::GetString(GameDefine::ThemeUnLockData); !text.empty()) {
         stored = JsonUtil::DeserializeJsonToObj<ThemeData>(text, GameDefine::ThemeUnLockData, fresh);
         if (!stored)
             PlayerPrefsUtil::detail::LogIgnoredRecord(GameDefine::ThemeUnLockData);
     }
-    const bool isWhole = stored && MendLists(*stored, fresh);
+    const bool isWhole = stored && MendLists(*stored);
     m_ThemeData = stored.value_or(fresh);
     if (!isWhole)
         SaveData();

@@ -124,14 +124,11 @@ TEST_F(ActManagerTest, TheSeasonIsAnnouncedOnceOnEachDayThatItRuns)
     EXPECT_FALSE(Activity().CanShowDialog());
 }
 
-TEST_F(ActManagerTest, ARecordThatCannotBeIsReplacedAndLeavesTheMedalsAlone)
+TEST_F(ActManagerTest, ARecordOfWhichNothingIsLeftIsReplacedAndLeavesTheMedalsAlone)
 {
     PlayerDataModule::Instance().SetCurrentLevel(1);
     Prefs().SetString("CollectMedalsList", "[11,99,0,2,11]");
-    for (const char* text :
-         {"{", "[]", R"({"m_Season":5})", R"({"m_Season":-1})", R"({"m_Season":2,"m_State":7})",
-          R"({"m_Season":2,"m_State":1,"m_CurLevel":91})", R"({"m_Season":2,"m_CurLevel":-3})",
-          R"({"m_Season":2,"m_LevelGroupId":9})", R"({"m_Season":2,"m_State":1,"m_CurLevel":"x"})"}) {
+    for (const char* text : {"{", "[]", "{}", R"({"m_Season":5})", R"({"m_Season":-1})"}) {
         SCOPED_TRACE(text);
         m_Log.Clear();
         Prefs().SetString("ActSaveData", text);
@@ -141,6 +138,27 @@ TEST_F(ActManagerTest, ARecordThatCannotBeIsReplacedAndLeavesTheMedalsAlone)
     }
     EXPECT_THAT(Activity().GetCollectedMedalsList(), ElementsAre(Medals11, Medals2));
 
+    // A value that can't be is one that doesn't read: it follows from the rest, which stands.
+    const std::tuple<const char*, State, int> kept[] = {
+        {R"({"m_Season":2,"m_State":7,"m_CurLevel":5})", State::Ing, 5},
+        {R"({"m_Season":2,"m_State":1,"m_CurLevel":91})", State::Finish, 91},
+        {R"({"m_Season":2,"m_State":1,"m_CurLevel":92})", State::Ing, 1},
+        {R"({"m_Season":2,"m_State":1,"m_CurLevel":-3})", State::Ing, 1},
+        {R"({"m_Season":2,"m_State":1,"m_CurLevel":"x"})", State::Ing, 1},
+        {R"({"m_Season":2,"m_State":1,"m_CurLevel":5,"m_LevelGroupId":9})", State::Ing, 5},
+        {R"({"m_Season":2,"m_State":1,"m_CurLevel":5,"m_LevelGroupId":-1})", State::Ing, 5},
+    };
+    for (const auto& [text, state, level] : kept) {
+        SCOPED_TRACE(text);
+        Prefs().SetString("ActSaveData", text);
+        Activity().InitSaveData();
+        EXPECT_EQ(Activity().GetSeason(), 2);
+        EXPECT_EQ(Record().m_State, state);
+        EXPECT_EQ(Record().m_CurLevel, level);
+        EXPECT_EQ(Record().m_LevelGroupId, 1);
+        EXPECT_THAT(Prefs().GetString("ActSaveData"), testing::StartsWith(R"({"m_Season":2,)"));
+    }
+
     // A member that can't be read is one that the record lacks, and the rest of it stands.
     Prefs().SetString("ActSaveData", R"({"m_Season":2,"m_EndTime":"soon"})");
     Activity().InitSaveData();
@@ -148,8 +166,11 @@ TEST_F(ActManagerTest, ARecordThatCannotBeIsReplacedAndLeavesTheMedalsAlone)
     EXPECT_TRUE(m_Log.Contains(R"("ActSaveData" is read without ActSaveData.m_EndTime)"));
     Prefs().SetString("ActSaveData", R"({"m_Season":"x","m_State":2,"m_CurLevel":3})");
     Activity().InitSaveData();
-    EXPECT_EQ(Activity().GetSeason(), 4) << "a new player's season";
+    EXPECT_EQ(Activity().GetSeason(), 3) << "the one before a new player's, which opens next";
     EXPECT_EQ(Record().m_CurLevel, 3);
+    Prefs().SetString("ActSaveData", R"({"m_Season":"x","m_State":1,"m_CurLevel":3})");
+    Activity().InitSaveData();
+    EXPECT_EQ(Activity().GetSeason(), 4) << "that of the last medal";
     Prefs().SetString("CollectMedalsList", R"([11,"x",2])");
     EXPECT_THAT(Activity().GetCollectedMedalsList(), ElementsAre(Medals11, Medals2));
 

@@ -1,3 +1,4 @@
+#include "core/Format.h"
 #include "core/Json.h"
 #include "foundation/timing/TimeCenter.h"
 #include "game/daily/DailyPuzzleController.h"
@@ -78,18 +79,27 @@ TEST_F(DailyPuzzleTest, AMonthIsCompleteWithItsLastDayAndEachDayCountsOnce)
     EXPECT_THAT(Prefs().GetString("DailyPuzzleMonthData_2025_2"), testing::HasSubstr(R"("IsAllComplete":true)"));
 }
 
-TEST_F(DailyPuzzleTest, ADamagedMonthStartsAfreshAndTouchesNoOther)
+TEST_F(DailyPuzzleTest, ADamagedDayCostsItselfAloneAndADamagedMonthTouchesNoOther)
 {
     Prefs().SetString("DailyPuzzleMonthData_2024_5", R"({"m_CompleteDayLists":[4],"extra":1})");
     Prefs().SetString("DailyPuzzleHistoryData", "{");
-    for (const char* text : {"{", R"({"m_CompleteDayLists":[31]})", R"({"m_CompleteDayLists":[0]})",
-                             R"({"m_CompleteDayLists":[2,2]})", R"({"m_CompleteDayLists":[2,"x",0]})"}) {
+    // A day that can't be, one that April lacks or one won twice, is left out as one that doesn't read.
+    const std::pair<const char*, const char*> cases[] = {
+        {"{", "[]"},
+        {R"({"m_CompleteDayLists":[31]})", "[]"},
+        {R"({"m_CompleteDayLists":[0,3]})", "[3]"},
+        {R"({"m_CompleteDayLists":[2,-1,5]})", "[2,5]"},
+        {R"({"m_CompleteDayLists":[2,2]})", "[2]"},
+        {R"({"m_CompleteDayLists":[2,"x",0]})", "[2]"},
+    };
+    for (const auto& [text, days] : cases) {
         SCOPED_TRACE(text);
         m_Log.Clear();
         Prefs().SetString("DailyPuzzleMonthData_2024_4", text);
         DailyPuzzleController::Instance().InitData();
         EXPECT_TRUE(m_Log.Contains("DailyPuzzleMonthData_2024_4"));
-        EXPECT_EQ(Prefs().GetString("DailyPuzzleMonthData_2024_4"), FreshMonth);
+        EXPECT_EQ(Prefs().GetString("DailyPuzzleMonthData_2024_4"),
+                  Format(R"({{"IsRewarded":false,"m_CompleteDayLists":{0},"IsAllComplete":false}})", days));
         EXPECT_TRUE(Months()[4].GetPuzzleDayDataByDy(4)->m_IsComplete);
         EXPECT_FALSE(DailyPuzzleController::Instance().m_HistoryData);
     }

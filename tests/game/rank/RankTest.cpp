@@ -112,24 +112,36 @@ TEST_F(RankTest, PaysTheFirstFivePlacesOnceAndMovesToTheNextGoal)
     }
 }
 
-TEST_F(RankTest, TreatsAnImpossibleRecordAsAbsent)
+TEST_F(RankTest, AValueThatCannotBeCostsItselfAloneAndNeverRaisesThePlayer)
 {
     BootAtHome(26);
     Contest().GmSetScore(40);
     const Json sound = Record("RankDataKey");
-    const char* damages[] = {
+    const int place =
+        int(std::ranges::find(sound["m_BotDataLists"], -1, [](const Json& row) { return row["m_NameId"].get<int>(); }) -
+            sound["m_BotDataLists"].begin());
+    const std::string selfRow = "/m_BotDataLists/" + std::to_string(place);
+    const std::string damages[] = {
         R"({"op": "remove", "path": "/m_BotDataLists/3"})",
         R"({"op": "replace", "path": "/m_BotDataLists/3/m_NameId", "value": 100000})",
-        R"({"op": "replace", "path": "/m_BotDataLists/50/m_NameId", "value": 7})",
+        R"({"op": "replace", "path": "/m_BotDataLists/3/m_HeadId", "value": 99})",
+        R"({"op": "replace", "path": "/m_BotDataLists/3/m_Score", "value": -1})",
+        R"({"op": "replace", "path": ")" + selfRow + R"(/m_NameId", "value": 7})",
+        R"({"op": "replace", "path": "/m_Score", "value": -1})",
         R"({"op": "replace", "path": "/m_CardID", "value": 5})",
-        R"({"op": "replace", "path": "/m_StateType", "value": 3})",
+        R"({"op": "replace", "path": "/m_CardID", "value": -1})",
+        R"({"op": "replace", "path": "/m_StateType", "value": 7})",
     };
-    for (const char* damage : damages) {
+    for (const std::string& damage : damages) {
         m_Log.Clear();
         Store().SetString("RankDataKey", sound.patch(Json::array({ParseJson(damage)})).dump());
         Contest().Destroy();
-        EXPECT_EQ(Contest().GetRankStata(), RankStataType::Lock) << damage;
-        EXPECT_TRUE(m_Log.Contains("RankDataKey")) << damage;
+        const RankData& contest = Contest().m_RankData;
+        EXPECT_EQ(Contest().GetRankStata(), RankStataType::Ing) << damage;
+        EXPECT_EQ(contest.m_Score, 40) << damage;
+        ASSERT_EQ(std::ssize(contest.m_BotDataLists), RankConst::RowCount) << damage;
+        EXPECT_GE(Contest().GetSelfBotDataIndex(), place) << damage;
+        EXPECT_EQ(std::ranges::count_if(contest.m_BotDataLists, &RankBotData::IsSelf), 1) << damage;
     }
 
     // An opponent's member that can't be read is a new row's, and the contest goes on.
@@ -176,7 +188,7 @@ TEST_F(RankTest, TreatsAnImpossibleRecordAsAbsent)
     }
 
     // The player's row is known by its name alone; when that doesn't read, it is the one row that isn't known. Two
-    // such rows leave the player unknown, and the contest is refused.
+    // such rows leave the player's row unknown: the player goes on in a place no better than before.
     const int self = player;
     for (const bool isAlone : {true, false}) {
         Json damaged = sound;
@@ -185,11 +197,13 @@ TEST_F(RankTest, TreatsAnImpossibleRecordAsAbsent)
             damaged["m_BotDataLists"][self == 0 ? 1 : 0]["m_NameId"] = "z";
         Store().SetString("RankDataKey", damaged.dump());
         Contest().Destroy();
-        EXPECT_EQ(Contest().GetRankStata(), isAlone ? RankStataType::Ing : RankStataType::Lock) << isAlone;
+        EXPECT_EQ(Contest().GetRankStata(), RankStataType::Ing) << isAlone;
+        EXPECT_EQ(Contest().m_RankData.m_Score, 40);
         if (isAlone) {
-            EXPECT_EQ(Contest().m_RankData.m_Score, 40);
             EXPECT_TRUE(Contest().m_RankData.m_BotDataLists.at(self).IsSelf());
         }
+        EXPECT_EQ(std::ranges::count_if(Contest().m_RankData.m_BotDataLists, &RankBotData::IsSelf), 1) << isAlone;
+        EXPECT_GE(Contest().GetSelfBotDataIndex(), self) << isAlone;
     }
 }
 

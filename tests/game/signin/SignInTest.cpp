@@ -108,17 +108,24 @@ TEST_F(SignInTest, NoGiftsWordsRunIntoAnotherPicture)
     }
 }
 
-TEST_F(SignInTest, TreatsImpossibleRecordsAsAbsent)
+TEST_F(SignInTest, AValueThatCannotBeCostsItselfAloneAndTheFreeThemesAreAlwaysOwned)
 {
     BootAtHome(4);
-    // Each list of themes stands alone: one that holds what can't be is a new player's.
+    // A record that says neither day is a new player's. A day that can't be, or one claimed twice, is one that doesn't
+    // read; so is a theme past the last, and the free themes are owned whatever a list says.
     const std::tuple<const char*, const char*, const char*> damages[] = {
         {"SignInData", "{", nullptr},
         {"SignInData", R"({"m_CurDay":8})", nullptr},
-        {"SignInData", R"({"m_CurDay":2,"m_RewardDayLists":[1,1]})", nullptr},
-        {"ThemeUnLockData", R"({"m_BgLists":[],"m_TileLists":[0]})", R"({"m_BgLists":[0,1,2],"m_TileLists":[0]})"},
-        {"ThemeUnLockData", R"({"m_BgLists":[0,4],"m_TileLists":[0]})", R"({"m_BgLists":[0,1,2],"m_TileLists":[0]})"},
-        {"ThemeUnLockData", R"({"m_BgLists":["x"],"m_TileLists":[0,1,2,3]})",
+        {"SignInData", R"({"m_CurDay":2,"m_RewardDayLists":[1,1]})",
+         R"({"m_IsUnlock":false,"m_CurDay":2,"m_LastTime":1772323200,"m_RewardDayLists":[1,2],"m_IsAllComplete":false})"},
+        {"SignInData", R"({"m_CurDay":4,"m_RewardDayLists":[1,-1,3]})",
+         R"({"m_IsUnlock":false,"m_CurDay":4,"m_LastTime":1772323200,"m_RewardDayLists":[1,3,2],"m_IsAllComplete":false})"},
+        {"ThemeUnLockData", R"({"m_BgLists":[],"m_TileLists":[0]})", R"({"m_BgLists":[0,1,2],"m_TileLists":[0,1,2]})"},
+        {"ThemeUnLockData", R"({"m_BgLists":[0,4],"m_TileLists":[0]})",
+         R"({"m_BgLists":[0,1,2],"m_TileLists":[0,1,2]})"},
+        {"ThemeUnLockData", R"({"m_BgLists":[-1,1,2,3],"m_TileLists":[0,"x",2,3]})",
+         R"({"m_BgLists":[0,1,2,3],"m_TileLists":[0,1,2,3]})"},
+        {"ThemeUnLockData", R"({"m_BgLists":["x"],"m_TileLists":[0,1,2,3,3]})",
          R"({"m_BgLists":[0,1,2],"m_TileLists":[0,1,2,3]})"},
     };
     for (const auto& [key, text, mended] : damages) {

@@ -9,6 +9,7 @@ namespace mahjong {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 class TasksTest : public ProgressionTest {
 protected:
@@ -331,25 +332,36 @@ TEST_F(TasksTest, ACountAboveItsStagesTargetFinishesNothing)
     EXPECT_EQ(OwnedProps(), before);
 }
 
-TEST_F(TasksTest, TreatsAnImpossibleBoardAsAbsent)
+TEST_F(TasksTest, AValueThatCannotBeCostsItselfAloneAndTheBoardGoesOn)
 {
     BootAtHome(11);
     Tasks().SuccessGame();
     const Json sound = Record("DailyTaskData");
-    const std::pair<const char*, Json> damages[] = {
-        {"/m_Stage", 4},
-        {"/m_StageTaskLists", nullptr},
-        {"/m_StageTaskLists/0/m_CardIndex", 35},
-        {"/m_StageTaskLists/1/m_TaskEnum", 7},
-        {"/m_StageTaskLists/2/m_TotalLists", {5, 6}},
-        {"/m_StageTaskLists/2/m_TotalLists/0", 0},
+    // What each costs: only a list of tasks that doesn't read loses what they counted.
+    const std::tuple<const char*, Json, std::array<int, 3>> damages[] = {
+        {"/m_Stage", 4, {0, 0, 1}},
+        {"/m_Stage", -1, {0, 0, 1}},
+        {"/m_StageTaskLists", nullptr, {0, 0, 0}},
+        {"/m_StageTaskLists/0/m_CardIndex", 35, {0, 0, 1}},
+        {"/m_StageTaskLists/0/m_CardIndex", 0, {0, 0, 1}},
+        {"/m_StageTaskLists/1/m_TaskEnum", 7, {0, 0, 1}},
+        {"/m_StageTaskLists/2/m_TotalLists", {5, 6}, {0, 0, 1}},
+        {"/m_StageTaskLists/2/m_TotalLists/0", 0, {0, 0, 1}},
+        {"/m_StageTaskLists/2/m_LastCount", -1, {0, 0, 1}},
     };
-    for (const auto& [place, value] : damages) {
+    for (const auto& [place, value, counts] : damages) {
         Json damaged = sound;
         damaged[Json::json_pointer(place)] = value;
         Store().SetString("DailyTaskData", damaged.dump());
         Tasks().InitData();
-        EXPECT_THAT(StoredCounts(), ElementsAre(0, 0, 0)) << place;
+        EXPECT_THAT(StoredCounts(), ElementsAreArray(counts)) << place;
+        const Json stored = Record("DailyTaskData");
+        EXPECT_EQ(stored["m_Stage"], 1) << place;
+        EXPECT_EQ(stored["m_StageTaskLists"][1]["m_TaskEnum"], 1) << place;
+        EXPECT_EQ(stored["m_StageTaskLists"][2]["m_TotalLists"], Json({5, 6, 8})) << place;
+        EXPECT_THAT(stored["m_StageTaskLists"][0]["m_CardIndex"].get<int>(),
+                    testing::AllOf(testing::Ge(1), testing::Le(34)))
+            << place;
     }
 }
 
