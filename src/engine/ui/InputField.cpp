@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/scene/Node.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "platform/Device.h"
@@ -45,6 +46,12 @@ InputField& InputField::SetPlaceholder(Node& placeholder)
 InputField& InputField::SetCharacterLimit(int limit)
 {
     m_CharacterLimit = limit;
+    return *this;
+}
+
+InputField& InputField::SetLetterLimit(int limit)
+{
+    m_LetterLimit = limit;
     return *this;
 }
 
@@ -130,11 +137,23 @@ void InputField::OnUpdate()
     m_CaretNode->SetActive(int(m_CaretAge / BlinkTime) % 2 == 0);
 }
 
+/// The typed text goes in one letter at a time: a letter past the letter limit is dropped whole, so that its marks
+/// don't land on the letter before it.
 void InputField::Insert(std::u32string text, std::size_t caret, std::string_view typed)
 {
-    for (const char32_t code : DecodeUtf8(typed)) {
-        if (Accepts(text, caret, code))
-            text.insert(caret++, 1, code);
+    const std::u32string codes = DecodeUtf8(typed);
+    const std::vector<bool> letterStarts =
+        m_LetterLimit > 0 ? FontLibrary::Instance().GraphemeStarts(codes) : std::vector<bool>(codes.size(), true);
+    for (std::size_t at = 0; at < codes.size();) {
+        const std::size_t letterCaret = caret;
+        do {
+            if (Accepts(text, caret, codes[at]))
+                text.insert(caret++, 1, codes[at]);
+        } while (++at < codes.size() && !letterStarts[at]);
+        if (!IsWithinLetterLimit(text)) {
+            text.erase(letterCaret, caret - letterCaret);
+            caret = letterCaret;
+        }
     }
     Commit(text, caret);
 }
@@ -168,6 +187,13 @@ bool InputField::Accepts(const std::u32string& text, std::size_t index, char32_t
         return true;
     const bool isBeforeSign = index == 0 && text.starts_with('-');
     return !isBeforeSign && ((code >= '0' && code <= '9') || (code == '-' && index == 0));
+}
+
+bool InputField::IsWithinLetterLimit(std::u32string_view text) const
+{
+    if (m_LetterLimit <= 0)
+        return true;
+    return std::ranges::count(FontLibrary::Instance().GraphemeStarts(text), true) <= m_LetterLimit;
 }
 
 /// The label holds as much of the text around the caret as fits in it.

@@ -25,8 +25,10 @@ public:
     InputField& SetLabel(Text& label);
     /// A node that is active only while the text is empty.
     InputField& SetPlaceholder(Node& placeholder);
-    /// In characters; 0 is no limit.
+    /// In characters (code points); 0 is no limit.
     InputField& SetCharacterLimit(int limit);
+    /// In letters (grapheme clusters), so that a letter is taken or refused with its marks; 0 is no limit.
+    InputField& SetLetterLimit(int limit);
     InputField& SetContent(InputContent content);
 
     bool IsEditing() const { return m_IsEditing; }
@@ -49,6 +51,7 @@ private:
     void MoveCaret(std::size_t caret);
     void Commit(const std::u32string& text, std::size_t caret);
     bool Accepts(const std::u32string& text, std::size_t index, char32_t code) const;
+    bool IsWithinLetterLimit(std::u32string_view text) const;
     void Show();
     void PlaceCaret(float fromLeft);
 
@@ -60,6 +63,7 @@ private:
     std::size_t m_FirstShown = 0; ///< Characters that have scrolled out of the label on the left.
     Seconds m_CaretAge{0};        ///< Since it last moved; it blinks by this.
     int m_CharacterLimit = 0;
+    int m_LetterLimit = 0;
     InputContent m_Content = InputContent::Any;
     bool m_IsEditing = false;
 };

@@ -34,7 +34,7 @@ void PlayerNameDialog::Build()
     Skin::AddLabel(body, "note", "k_profile_name_des", Skin::Body, {0, 160, 720, 120});
     m_InputPlayerName =
         Skin::AddInputBox(body, "m_InputPlayerName", Localize("k_profile_name_hint", LongestName), {0, 15, 700, 130})
-            .SetCharacterLimit(LongestName);
+            .SetLetterLimit(LongestName);
     m_InputPlayerName->Owner().Add<InputFieldNoEmoji>();
     m_BtnConfirm = Skin::AddButton(body, "m_BtnConfirm", "k_profile_save", Skin::Green, {0, -180, 560, 150});
 }

@@ -174,6 +174,22 @@ TEST_F(HomeSettings, ANameNeedsTwoCharactersAndIsNeverMarkUp)
     EXPECT_EQ(Game().Find("SettingHomeDialog/m_LabelName")->Get<Text>()->Layout().glyphs.size(), 8u);
 }
 
+TEST_F(HomeSettings, ANameHoldsTwelveWholeLettersWithTheirMarks)
+{
+    const std::string letter = "E\u0327\u0301"; // One letter of three characters.
+    struct Case {
+        std::string typed, stored;
+    };
+    for (const auto& [typed, stored] :
+         {Case{"AB" + letter + letter + letter + letter, "AB" + letter + letter + letter + letter},
+          Case{"ABCDEFGHIJKL" + letter + "M", "ABCDEFGHIJKL"},
+          Case{"ABCDEFGHIJK" + letter + letter, "ABCDEFGHIJK" + letter}}) {
+        Press("SettingHomeDialog/m_BtnName");
+        Rename(typed);
+        EXPECT_EQ(PlayerDataModule::Instance().PlayerName(), stored) << typed;
+    }
+}
+
 TEST_F(HomeSettings, TheToastAboutAShortNameLeavesTheTitleInSight)
 {
     Press("SettingHomeDialog/m_BtnName");
