@@ -266,42 +266,59 @@ TEST_F(TaskStageEnd, TheLastStageAndTwoStagesFinishedInOneLevelArePaidOnceWhenTh
 TEST_F(TaskStageEnd, AStageLeftFinishedOnTheBoardByAnOlderReleaseIsMovedOnFromAtStart)
 {
     // An older release finished a stage only when something celebrated it, so a game that ended first left the
-    // stage's tasks full on the board and its chest not owed.
-    for (const bool isBackNextDay : {false, true}) {
-        SCOPED_TRACE(isBackNextDay ? "back the next day" : "back the same day");
-        Store().DeleteAll();
-        Store().SetString("AdsModel", R"({"buyNoAds":true})");
-        BootAtHome(Level);
-        SetCounts({4, 1, 5});
-        const Props before = OwnedProps();
-        Quit();
-        if (isBackNextDay)
-            m_Options.engine.utcNow = *m_Options.engine.utcNow + Day;
-        Boot();
-        ReachHome();
-        if (!isBackNextDay) {
-            // Owed from the start on, and paid at the next one.
-            EXPECT_EQ(StoredStage(), std::pair(2, std::vector{4, 1, 5}));
-            Kill();
+    // stage's tasks full on the board and its chest not owed. The last stage too, with the board not all done.
+    struct Case {
+        const char* name;
+        int stage;
+        std::array<int, TaskConst::TaskCount> counts;
+        Props prize;
+        std::pair<int, std::vector<int>> atStart; ///< The stored stage and counts once the game has started.
+        int winsAfterNextWin;
+    };
+    const Case cases[] = {
+        {"stage 1", 1, {4, 1, 5}, Props(1, 0), {2, std::vector{4, 1, 5}}, 6},
+        {"the last stage", 3, {8, 1, 8}, Props(1, 1), {4, std::vector{8, 1, 8}}, 8},
+    };
+    for (const Case& each : cases) {
+        for (const bool isBackNextDay : {false, true}) {
+            SCOPED_TRACE(std::string(each.name) + (isBackNextDay ? ", back the next day" : ", back the same day"));
+            Store().DeleteAll();
+            Store().SetString("AdsModel", R"({"buyNoAds":true})");
+            BootAtHome(Level);
+            TaskModel::Instance().m_TaskData.m_Stage = each.stage;
+            SetCounts(each.counts);
+            ASSERT_FALSE(Record("DailyTaskData")["m_IsAllComplete"].get<bool>());
+            const Props before = OwnedProps();
+            Quit();
+            if (isBackNextDay)
+                m_Options.engine.utcNow = *m_Options.engine.utcNow + Day;
             Boot();
             ReachHome();
+            if (!isBackNextDay) {
+                // Owed from the start on, and paid at the next one.
+                EXPECT_EQ(StoredStage(), each.atStart);
+                Kill();
+                Boot();
+                ReachHome();
+            }
+            EXPECT_EQ(OwnedProps() - before, each.prize);
+            EXPECT_FALSE(Store().Has("PendingRewards"));
+            if (isBackNextDay) {
+                EXPECT_EQ(StoredStage(), std::pair(1, std::vector{0, 0, 0}));
+                Quit();
+                continue;
+            }
+            ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnTask"));
+            Game().Wait(4s);
+            EXPECT_FALSE(Game().IsOpen("RewardCollectDialog")) << "the board celebrates a stage that has been paid";
+            EXPECT_EQ(OwnedProps() - before, each.prize);
+            Game().Back();
+            Game().Wait(1s);
+            ASSERT_TRUE(TestPlayer(Game()).WinLevel());
+            Game().Wait(0.5s);
+            EXPECT_EQ(StoredStage().second.at(2), each.winsAfterNextWin);
+            Quit();
         }
-        EXPECT_EQ(OwnedProps() - before, Props(1, 0));
-        EXPECT_FALSE(Store().Has("PendingRewards"));
-        if (isBackNextDay) {
-            EXPECT_EQ(StoredStage(), std::pair(1, std::vector{0, 0, 0}));
-            continue;
-        }
-        ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnTask"));
-        Game().Wait(4s);
-        EXPECT_FALSE(Game().IsOpen("RewardCollectDialog")) << "the board celebrates a stage that has been paid";
-        EXPECT_EQ(OwnedProps() - before, Props(1, 0));
-        Game().Back();
-        Game().Wait(1s);
-        ASSERT_TRUE(TestPlayer(Game()).WinLevel());
-        Game().Wait(0.5s);
-        EXPECT_EQ(StoredStage().second.at(2), 6);
-        Quit();
     }
 }
 

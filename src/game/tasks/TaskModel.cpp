@@ -173,9 +173,8 @@ void TaskModel::InitData()
     if (isMended)
         SaveData();
     // An older release moved on from a stage only once something celebrated it, so a game that ended first left the
-    // stage's tasks full and its chest not owed. The last stage, full, may as well be one whose being finished didn't
-    // read: the task dialog finishes it, as it did.
-    if (!m_TaskData.m_IsAllComplete && m_TaskData.m_Stage < TaskConst::StageCount && CurStageIsComplete())
+    // stage's tasks full and its chest not owed, the last stage's too. It is owed from now on, whatever comes next.
+    if (!m_TaskData.m_IsAllComplete && CurStageIsComplete())
         FinishStage(m_TaskData.m_StageTaskLists.back());
     RefreshData();
 }

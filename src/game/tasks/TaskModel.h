@@ -29,7 +29,7 @@ public:
 
     /// For the task dialog: takes a finished stage that nothing has celebrated yet, and says so. `StageRewardIndex` is
     /// then that stage. A board stored by an older release may hold a stage whose tasks are done and that was never
-    /// moved on from: the start finishes such a stage before the last, and this the last.
+    /// moved on from: the start finishes such a stage, and this one that the start has not.
     bool UICheckStageComplete();
 
     /// Moves on from the current stage. Its chest is owed to the player from this frame on.
