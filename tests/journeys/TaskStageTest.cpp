@@ -1,9 +1,12 @@
 // A task stage that the play finishes is the player's whatever becomes of the game in the seconds after: its chest is
 // paid once, on this day or after midnight, and what is played afterwards counts towards the next stage.
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
 #include "game/board/Card.h"
 #include "game/board/CardController.h"
 #include "game/data/PendingRewards.h"
 #include "game/level/GameController.h"
+#include "game/tasks/TaskDialog.h"
 #include "game/tasks/TaskModel.h"
 #include "support/ProgressionTest.h"
 
@@ -260,6 +263,58 @@ TEST_F(TaskStageEnd, TheLastStageAndTwoStagesFinishedInOneLevelArePaidOnceWhenTh
                       std::vector(each.nextWin.second.begin() + 1, each.nextWin.second.end()));
             Quit();
         }
+    }
+}
+
+TEST_F(TaskStageEnd, TwoStagesFinishedInOneLevelEachOpenTheirChestInTurn)
+{
+    // Loose tiles, so that every pair lies free: three pairs of the task's face and one of another. A match finishes
+    // stage 1, and the win stage 2.
+    const CardPositions places{{0, 0, 0}, {4, 0, 0}, {8, 0, 0}, {12, 0, 0},
+                               {0, 4, 0}, {4, 4, 0}, {8, 4, 0}, {12, 4, 0}};
+    const std::vector faces{TaskFace, TaskFace, TaskFace, TaskFace, TaskFace, TaskFace, OtherFace, OtherFace};
+    for (const bool isKilled : {false, true}) {
+        SCOPED_TRACE(isKilled ? "killed with the second chest open" : "both collected");
+        Store().DeleteAll();
+        Store().SetString("AdsModel", R"({"buyNoAds":true})");
+        TestPlayer::Prepare(Store(), Level, places, faces);
+        Boot();
+        ReachHome();
+        SetCounts({3, 1, 5});
+        TestPlayer player(Game());
+        ASSERT_TRUE(player.WinLevel());
+        const Props before = OwnedProps();
+
+        for (const int stage : {1, 2}) {
+            SCOPED_TRACE(stage);
+            // The props are the player's as the chest opens.
+            ASSERT_TRUE(Game().WaitUntil([&] { return OwnedProps() - before == Props(stage, 0); }, 10s));
+            ASSERT_TRUE(WaitForPanel("RewardCollectDialog"));
+            Game().Wait(1s);
+            const Node& chest = *Game().Find("RewardCollectDialog/m_RewardBoxObj")->FindDescendant("body");
+            EXPECT_EQ(
+                chest.Get<Image>()->GetSprite(),
+                Resources::LoadSprite(std::string("chests/body_") + std::string(TaskDialog::ChestColorOf(stage))));
+            if (isKilled && stage == 2)
+                break;
+            ASSERT_TRUE(TapWhenReady("RewardCollectDialog/m_BtnCollect"));
+        }
+        if (!isKilled) {
+            ASSERT_TRUE(Game().WaitUntil([&] { return !Game().IsOpen("RewardCollectDialog"); }));
+            Game().Wait(3s);
+            EXPECT_EQ(OwnedProps() - before, Props(2, 0));
+            EXPECT_FALSE(Game().IsOpen("RewardCollectDialog"));
+            EXPECT_FALSE(Game().IsOpen("TaskDialog"));
+            EXPECT_TRUE(Game().IsOpen("SuccessContent")) << "the result goes on once both chests are collected";
+        }
+        EXPECT_FALSE(Store().Has("PendingRewards"));
+
+        isKilled ? Kill() : Quit();
+        Boot();
+        ReachHome();
+        EXPECT_EQ(OwnedProps() - before, Props(2, 0));
+        EXPECT_EQ(StoredStage(), std::pair(3, std::vector{6, 1, 6}));
+        Quit();
     }
 }
 
