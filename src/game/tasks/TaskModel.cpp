@@ -329,8 +329,9 @@ void TaskModel::CheckIsCompleteTask(bool isDelay, Callback<bool> act)
     } else if (finishedTask) {
         CelebrateTask(m_TaskData.m_StageTaskLists.at(std::size_t(*finishedTask)), m_TaskData.m_Stage,
                       m_TaskData.m_Stage, false, isDelay);
-    } else
+    } else {
         m_CompleteCallBack(isDelay);
+    }
     for (TaskInfo& task : m_TaskData.m_StageTaskLists)
         task.m_LastCount = task.m_CurCount;
 }

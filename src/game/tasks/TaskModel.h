@@ -29,8 +29,8 @@ public:
 
     /// For the task dialog: takes the finished stages that nothing has celebrated yet, and says whether there are any.
     /// They are then `FirstRewardStage` to `StageRewardIndex`. A board stored by an older release may hold a stage
-    /// whose tasks are done and that was never moved on from: the start finishes such a stage, and this one that the
-    /// start has not.
+    /// whose tasks are done and that was never moved on from: the start finishes such a stage, and this any other stage
+    /// that is full all the same.
     bool UICheckStageComplete();
 
     /// Moves on from the current stage. Its chest is owed to the player from this frame on.
