@@ -127,5 +127,52 @@ TEST_F(Chests, EachRoadPaysItsChestOnceWhetherItIsCollectedOrTheGameIsKilled)
     }
 }
 
+TEST_F(Chests, TheNextContestsStartDialogOpensOnceWhateverEndsTheGameAfterItsSettlement)
+{
+    struct Ending {
+        const char* name;
+        bool isCollected; ///< Otherwise the game ends with the chest open.
+        bool isKilled;    ///< Otherwise closed.
+    };
+    const Ending endings[] = {
+        {"killed with the chest open", false, true},
+        {"closed with the chest open", false, false},
+        {"collected, and the start dialog closed", true, false},
+    };
+    const auto isStartOpen = [this] { return Game().IsOpen("RankStartDialog"); };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        Store().DeleteAll();
+        Store().SetString("AdsModel", R"({"buyNoAds":true})");
+        BootAtHome(26);
+        const int goal = RankManager::Instance().GetRankCardIconId();
+        EndContestInThirdPlace();
+        ASSERT_TRUE(WaitForPanel("RewardCollectDialog"));
+        ASSERT_NE(RankManager::Instance().GetRankCardIconId(), goal) << "the next contest is open";
+        if (ending.isCollected) {
+            ASSERT_TRUE(TapWhenReady("RewardCollectDialog/m_BtnCollect"));
+            ASSERT_TRUE(WaitForPanel("RankStartDialog"));
+            ASSERT_TRUE(TapWhenReady("RankStartDialog/m_BtnClose"));
+            ASSERT_TRUE(Game().WaitUntil([&] { return !isStartOpen(); }));
+        }
+
+        ending.isKilled ? Kill() : Quit();
+        Boot();
+        ASSERT_TRUE(WaitForPanel("HomePanel"));
+        Game().Wait(3s);
+        EXPECT_EQ(isStartOpen(), !ending.isCollected)
+            << "the start dialog comes after the restart only when it is owed";
+        if (isStartOpen()) {
+            EXPECT_EQ(TextOf("RankStartDialog/m_LabelTitle"), RankManager::Instance().GetRankName());
+            ASSERT_TRUE(TapWhenReady("RankStartDialog/m_BtnClose"));
+        }
+        Restart();
+        ASSERT_TRUE(WaitForPanel("HomePanel"));
+        Game().Wait(3s);
+        EXPECT_FALSE(isStartOpen()) << "the start dialog comes once";
+        Quit();
+    }
+}
+
 } // namespace
 } // namespace mahjong

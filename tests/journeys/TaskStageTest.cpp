@@ -1,9 +1,12 @@
 // A task stage that the play finishes is the player's whatever becomes of the game in the seconds after: its chest is
 // paid once, on this day or after midnight, and what is played afterwards counts towards the next stage.
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
 #include "game/board/Card.h"
 #include "game/board/CardController.h"
 #include "game/data/PendingRewards.h"
 #include "game/level/GameController.h"
+#include "game/tasks/TaskDialog.h"
 #include "game/tasks/TaskModel.h"
 #include "support/ProgressionTest.h"
 
@@ -263,45 +266,114 @@ TEST_F(TaskStageEnd, TheLastStageAndTwoStagesFinishedInOneLevelArePaidOnceWhenTh
     }
 }
 
+TEST_F(TaskStageEnd, TwoStagesFinishedInOneLevelEachOpenTheirChestInTurn)
+{
+    // Loose tiles, so that every pair lies free: three pairs of the task's face and one of another. A match finishes
+    // stage 1, and the win stage 2.
+    const CardPositions places{{0, 0, 0}, {4, 0, 0}, {8, 0, 0}, {12, 0, 0},
+                               {0, 4, 0}, {4, 4, 0}, {8, 4, 0}, {12, 4, 0}};
+    const std::vector faces{TaskFace, TaskFace, TaskFace, TaskFace, TaskFace, TaskFace, OtherFace, OtherFace};
+    for (const bool isKilled : {false, true}) {
+        SCOPED_TRACE(isKilled ? "killed with the second chest open" : "both collected");
+        Store().DeleteAll();
+        Store().SetString("AdsModel", R"({"buyNoAds":true})");
+        TestPlayer::Prepare(Store(), Level, places, faces);
+        Boot();
+        ReachHome();
+        SetCounts({3, 1, 5});
+        TestPlayer player(Game());
+        ASSERT_TRUE(player.WinLevel());
+        const Props before = OwnedProps();
+
+        for (const int stage : {1, 2}) {
+            SCOPED_TRACE(stage);
+            // The props are the player's as the chest opens.
+            ASSERT_TRUE(Game().WaitUntil([&] { return OwnedProps() - before == Props(stage, 0); }, 10s));
+            ASSERT_TRUE(WaitForPanel("RewardCollectDialog"));
+            Game().Wait(1s);
+            const Node& chest = *Game().Find("RewardCollectDialog/m_RewardBoxObj")->FindDescendant("body");
+            EXPECT_EQ(
+                chest.Get<Image>()->GetSprite(),
+                Resources::LoadSprite(std::string("chests/body_") + std::string(TaskDialog::ChestColorOf(stage))));
+            if (isKilled && stage == 2)
+                break;
+            ASSERT_TRUE(TapWhenReady("RewardCollectDialog/m_BtnCollect"));
+        }
+        if (!isKilled) {
+            ASSERT_TRUE(Game().WaitUntil([&] { return !Game().IsOpen("RewardCollectDialog"); }));
+            Game().Wait(3s);
+            EXPECT_EQ(OwnedProps() - before, Props(2, 0));
+            EXPECT_FALSE(Game().IsOpen("RewardCollectDialog"));
+            EXPECT_FALSE(Game().IsOpen("TaskDialog"));
+            EXPECT_TRUE(Game().IsOpen("SuccessContent")) << "the result goes on once both chests are collected";
+        }
+        EXPECT_FALSE(Store().Has("PendingRewards"));
+
+        isKilled ? Kill() : Quit();
+        Boot();
+        ReachHome();
+        EXPECT_EQ(OwnedProps() - before, Props(2, 0));
+        EXPECT_EQ(StoredStage(), std::pair(3, std::vector{6, 1, 6}));
+        Quit();
+    }
+}
+
 TEST_F(TaskStageEnd, AStageLeftFinishedOnTheBoardByAnOlderReleaseIsMovedOnFromAtStart)
 {
     // An older release finished a stage only when something celebrated it, so a game that ended first left the
-    // stage's tasks full on the board and its chest not owed.
-    for (const bool isBackNextDay : {false, true}) {
-        SCOPED_TRACE(isBackNextDay ? "back the next day" : "back the same day");
-        Store().DeleteAll();
-        Store().SetString("AdsModel", R"({"buyNoAds":true})");
-        BootAtHome(Level);
-        SetCounts({4, 1, 5});
-        const Props before = OwnedProps();
-        Quit();
-        if (isBackNextDay)
-            m_Options.engine.utcNow = *m_Options.engine.utcNow + Day;
-        Boot();
-        ReachHome();
-        if (!isBackNextDay) {
-            // Owed from the start on, and paid at the next one.
-            EXPECT_EQ(StoredStage(), std::pair(2, std::vector{4, 1, 5}));
-            Kill();
+    // stage's tasks full on the board and its chest not owed. The last stage too, with the board not all done.
+    struct Case {
+        const char* name;
+        int stage;
+        std::array<int, TaskConst::TaskCount> counts;
+        Props prize;
+        std::pair<int, std::vector<int>> atStart; ///< The stored stage and counts once the game has started.
+        int winsAfterNextWin;
+    };
+    const Case cases[] = {
+        {"stage 1", 1, {4, 1, 5}, Props(1, 0), {2, std::vector{4, 1, 5}}, 6},
+        {"the last stage", 3, {8, 1, 8}, Props(1, 1), {4, std::vector{8, 1, 8}}, 8},
+    };
+    for (const Case& each : cases) {
+        for (const bool isBackNextDay : {false, true}) {
+            SCOPED_TRACE(std::string(each.name) + (isBackNextDay ? ", back the next day" : ", back the same day"));
+            Store().DeleteAll();
+            Store().SetString("AdsModel", R"({"buyNoAds":true})");
+            BootAtHome(Level);
+            TaskModel::Instance().m_TaskData.m_Stage = each.stage;
+            SetCounts(each.counts);
+            ASSERT_FALSE(Record("DailyTaskData")["m_IsAllComplete"].get<bool>());
+            const Props before = OwnedProps();
+            Quit();
+            if (isBackNextDay)
+                m_Options.engine.utcNow = *m_Options.engine.utcNow + Day;
             Boot();
             ReachHome();
+            if (!isBackNextDay) {
+                // Owed from the start on, and paid at the next one.
+                EXPECT_EQ(StoredStage(), each.atStart);
+                Kill();
+                Boot();
+                ReachHome();
+            }
+            EXPECT_EQ(OwnedProps() - before, each.prize);
+            EXPECT_FALSE(Store().Has("PendingRewards"));
+            if (isBackNextDay) {
+                EXPECT_EQ(StoredStage(), std::pair(1, std::vector{0, 0, 0}));
+                Quit();
+                continue;
+            }
+            ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnTask"));
+            Game().Wait(4s);
+            EXPECT_FALSE(Game().IsOpen("RewardCollectDialog")) << "the board celebrates a stage that has been paid";
+            EXPECT_EQ(OwnedProps() - before, each.prize);
+            Game().Back();
+            Game().Wait(1s);
+            ASSERT_TRUE(TestPlayer(Game()).WinLevel());
+            Game().Wait(0.5s);
+            EXPECT_EQ(StoredStage().second.at(2), each.winsAfterNextWin);
+            Quit();
         }
-        EXPECT_EQ(OwnedProps() - before, Props(1, 0));
-        EXPECT_FALSE(Store().Has("PendingRewards"));
-        if (isBackNextDay) {
-            EXPECT_EQ(StoredStage(), std::pair(1, std::vector{0, 0, 0}));
-            continue;
-        }
-        ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnTask"));
-        Game().Wait(4s);
-        EXPECT_FALSE(Game().IsOpen("RewardCollectDialog")) << "the board celebrates a stage that has been paid";
-        EXPECT_EQ(OwnedProps() - before, Props(1, 0));
-        Game().Back();
-        Game().Wait(1s);
-        ASSERT_TRUE(TestPlayer(Game()).WinLevel());
-        Game().Wait(0.5s);
-        EXPECT_EQ(StoredStage().second.at(2), 6);
-        Quit();
     }
 }
 

@@ -16,6 +16,8 @@ inline constexpr int RankBotNum = 50;
 inline constexpr int ActDurationTime = 1; ///< Days.
 inline constexpr int RankIconNum = 5;
 inline constexpr const char* RankDataKey = "RankDataKey";
+/// 1 from the settlement that opens a contest until its start dialog shows, which may be in a later run.
+inline constexpr const char* StartDialogOwedKey = "RankStartDialogOwed";
 
 inline constexpr int RowCount = RankBotNum + 1; ///< The opponents and the player.
 inline constexpr int BotHeadCount = 8;

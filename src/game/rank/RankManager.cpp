@@ -354,6 +354,8 @@ void RankManager::SettlementRank(Action action, bool isGame)
     m_IsGame = isGame;
     if (!IsSettlementRank())
         return;
+    // Stored with the next contest: the game may end before its start dialog, behind the chest, has shown.
+    PlayerPrefsUtil::SetInt(RankConst::StartDialogOwedKey, 1);
 
     SortRows();
     const int place = GetSelfBotDataIndex() + 1;
@@ -372,6 +374,16 @@ void RankManager::SettlementRank(Action action, bool isGame)
 void RankManager::OpenStartDialog()
 {
     UIManager::Instance()->ShowUI(UIPath::RankStartDialog, m_SettlementRankActionEnd, m_IsGame);
+}
+
+bool RankManager::IsStartDialogOwed() const
+{
+    return PlayerPrefsUtil::GetInt(RankConst::StartDialogOwedKey) != 0 && GetRankStata() == RankStataType::Ing;
+}
+
+void RankManager::StartDialogShown()
+{
+    PlayerPrefsUtil::DeleteKey(RankConst::StartDialogOwedKey);
 }
 
 // ---- Scores

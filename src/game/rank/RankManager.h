@@ -35,6 +35,13 @@ public:
     /// play button runs `action`; with `isGame` its close button does too.
     void SettlementRank(Action action, bool isGame);
 
+    /// A settlement has opened the running contest, and its start dialog has not shown yet: the game ended between.
+    /// Asked by the first home screen of a run; in the run of the settlement, the dialog is on its way.
+    bool IsStartDialogOwed() const;
+
+    /// The start dialog calls it as it shows: the contest's start has been seen.
+    void StartDialogShown();
+
     std::string GetTimeLeftString();
     std::string GetGoalLanguageStr() const;
     std::string GetRankName() const;

@@ -13,6 +13,7 @@ void RankStartDialog::OnShow(const PanelParams& params)
 {
     m_OnCloseAction = params.Find<Action>(0).value_or(Action());
     isGame = params.Find<bool>(1).value_or(false);
+    RankManager::Instance().StartDialogShown();
     m_BtnClose->AddListener(Bind(this, &RankStartDialog::OnCloseBtn));
     m_BtnPlay->AddListener(Bind(this, &RankStartDialog::OnPlayBtn));
 

@@ -264,7 +264,9 @@ void HomePanel::FadeButtons(float from, float to)
 void HomePanel::ShowAutomaticDialog(bool wasRankLocked)
 {
     RankManager& rank = RankManager::Instance();
-    if (wasRankLocked && rank.GetRankStata() == RankStataType::Ing) {
+    // The first entry of a run also shows the start that the last run's settlement left unseen.
+    const bool isStartOwed = m_IsFistNewHome && rank.IsStartDialogOwed();
+    if ((wasRankLocked || isStartOwed) && rank.GetRankStata() == RankStataType::Ing) {
         UIManager::Instance()->ShowUI(UIPath::RankStartDialog, Action(), true);
     } else if (rank.IsSettlementRank()) {
         SettleContest();

@@ -12,6 +12,8 @@
 #include "game/tasks/TaskItem.h"
 #include "game/tasks/TaskModel.h"
 
+#include <algorithm>
+
 namespace mahjong {
 
 namespace {
@@ -58,8 +60,8 @@ void TaskDialog::HandleBackButtonPress()
 
 void TaskDialog::OnClosing()
 {
-    if (const auto stage = std::exchange(m_UnopenedStage, std::nullopt))
-        TaskModel::Instance().PayStage(*stage);
+    if (const auto stages = std::exchange(m_UnopenedStages, std::nullopt))
+        TaskModel::Instance().PayStages(stages->first, stages->second);
 }
 
 // ---- The board
@@ -112,34 +114,41 @@ void TaskDialog::CheckTaskComplete()
     TaskModel& model = TaskModel::Instance();
     if (!model.UICheckStageComplete())
         return;
-    AnalyticsManager::Instance().CompleteTaskState(model.StageRewardIndex);
-    CompleteStage(model.StageRewardIndex, {}, false);
+    for (int stage = model.FirstRewardStage; stage <= model.StageRewardIndex; ++stage)
+        AnalyticsManager::Instance().CompleteTaskState(stage);
+    CompleteStage(model.StageRewardIndex, {}, false, model.FirstRewardStage);
 }
 
-void TaskDialog::CompleteStage(int stage, Callback<bool> act, bool closeWhenDone)
+void TaskDialog::CompleteStage(int stage, Callback<bool> act, bool closeWhenDone, std::optional<int> firstStage)
 {
     m_Mask->SetActive(true);
     m_CompleteCallBack = std::move(act);
-    m_UnopenedStage = stage;
+    const int first = std::clamp(firstStage.value_or(stage), 1, stage);
+    m_UnopenedStages = std::pair(first, stage);
 
-    const float from = ShareOfBar((stage - 1) * TaskConst::TaskCount);
+    const float from = ShareOfBar((first - 1) * TaskConst::TaskCount);
     m_SliderBar->SetValue(from);
     ValueTo(*this, from, ShareOfBar(stage * TaskConst::TaskCount), FillTime, [this](float value) {
         m_SliderBar->SetValue(value);
     }).OnComplete([this, closeWhenDone] { OpenStageChest(closeWhenDone); });
 }
 
+/// Each chest in its turn, the first stage's first; the last one's collection ends the celebration.
 void TaskDialog::OpenStageChest(bool closeWhenDone)
 {
-    const auto stage = std::exchange(m_UnopenedStage, std::nullopt);
-    if (!stage)
+    const auto stages = std::exchange(m_UnopenedStages, std::nullopt);
+    if (!stages)
         return;
-    const std::vector<RewardInfo> rewards = RewardInfo::GetTaskReward(*stage);
-    if (closeWhenDone) {
-        return RewardCollectDialog::Open(rewards, GameMode::None, Bind(this, &TaskDialog::CollectEndCallBack),
-                                         ChestColorOf(*stage));
+    const auto [first, last] = *stages;
+    for (int stage = first; stage <= last; ++stage) {
+        TaskModel::Instance().StageRewardIndex = stage; // The chest reports a doubling with it.
+        const bool isLast = stage == last;
+        RewardCollectDialog::Open(RewardInfo::GetTaskReward(stage), GameMode::None,
+                                  isLast && closeWhenDone ? Bind(this, &TaskDialog::CollectEndCallBack) : Action(),
+                                  ChestColorOf(stage));
     }
-    RewardCollectDialog::Open(rewards, GameMode::None, {}, ChestColorOf(*stage));
+    if (closeWhenDone)
+        return;
     ShowCurrentStage();
     m_Mask->SetActive(false);
 }

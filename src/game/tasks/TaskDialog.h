@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace mahjong {
 
@@ -22,9 +23,11 @@ public:
     /// The colour of a stage's chest, the stage from 1.
     static std::string_view ChestColorOf(int stage);
 
-    /// Fills the bar up to a finished stage and opens its chest. With `closeWhenDone` the dialog and the progress tip
-    /// close once the chest is collected, and then `act` gets false.
-    void CompleteStage(int stage, Callback<bool> act, bool closeWhenDone);
+    /// Fills the bar up to a finished stage and opens its chest. With `firstStage`, the stages from there to `stage`
+    /// were finished together: the bar fills over all of them, and their chests open one after the other. With
+    /// `closeWhenDone` the dialog and the progress tip close once the last chest is collected, and then `act` gets
+    /// false.
+    void CompleteStage(int stage, Callback<bool> act, bool closeWhenDone, std::optional<int> firstStage = {});
 
     void HandleBackButtonPress() override;
 
@@ -65,8 +68,9 @@ private:
     Ref<Text> m_LabelHint;
     Ref<Text> m_LabelShuffle;
 
-    int m_StageIndex = 0;               ///< The tab shown, from 1; 0 before the first.
-    std::optional<int> m_UnopenedStage; ///< The stage being celebrated, until its chest opens.
+    int m_StageIndex = 0; ///< The tab shown, from 1; 0 before the first.
+    /// The first and the last of the stages being celebrated, until their chests open.
+    std::optional<std::pair<int, int>> m_UnopenedStages;
     Callback<bool> m_CompleteCallBack;
 };
 

@@ -56,11 +56,11 @@ bool IsOnResult()
     return bool(UIManager::Instance()->GetUI(UIPath::SuccessDialog));
 }
 
-void OpenTip(const TaskInfo& task, int stage, const Action& followUp, bool isStageDone)
+void OpenTip(const TaskInfo& task, int firstStage, int stage, const Action& followUp, bool isStageDone)
 {
     // One left over from an earlier level would be handed back as it is, and never run this follow-up.
     UIManager::Instance()->CloseUI(UIPath::TaskTipDialog, false);
-    UIManager::Instance()->ShowUI(UIPath::TaskTipDialog, task, stage, followUp, isStageDone);
+    UIManager::Instance()->ShowUI(UIPath::TaskTipDialog, task, stage, followUp, isStageDone, firstStage);
 }
 
 constexpr std::array StageTargets{TaskConst::m_CardTaskCountLists, TaskConst::m_DailySuccessCountLists,
@@ -179,9 +179,8 @@ void TaskModel::InitData()
     if (!isWhole)
         SaveData();
     // An older release moved on from a stage only once something celebrated it, so a game that ended first left the
-    // stage's tasks full and its chest not owed. The last stage, full, may as well be one whose being finished didn't
-    // read: the task dialog finishes it, as it did.
-    if (!m_TaskData.m_IsAllComplete && m_TaskData.m_Stage < TaskConst::StageCount && CurStageIsComplete())
+    // stage's tasks full and its chest not owed, the last stage's too. It is owed from now on, whatever comes next.
+    if (!m_TaskData.m_IsAllComplete && CurStageIsComplete())
         FinishStage(m_TaskData.m_StageTaskLists.back());
     RefreshData();
 }
@@ -194,7 +193,7 @@ void TaskModel::RefreshData()
 
 void TaskModel::AllocatingTask()
 {
-    PayUncelebratedStage(); // What the old board finished is the player's, shown or not.
+    PayUncelebratedStages(); // What the old board finished is the player's, shown or not.
     m_FinallyTask.reset();
     m_TaskData = {.m_TimeStamp = Today().UnixSeconds(),
                   .m_StageTaskLists = {
@@ -287,34 +286,37 @@ void TaskModel::UnlockNextStage()
 /// before anything celebrates it, and what is played meanwhile counts towards the next stage.
 void TaskModel::FinishStage(const TaskInfo& lastTask)
 {
-    // Only the last stage finished waits for its celebration; one finished before it is paid as it is.
-    PayUncelebratedStage();
-    m_UncelebratedStage = FinishedStage{m_TaskData.m_Stage, lastTask};
+    // A stage finished before this one, with nothing to celebrate it since, waits to be celebrated along with it:
+    // each chest opens in its turn.
+    const int first = m_UncelebratedStages ? m_UncelebratedStages->first : m_TaskData.m_Stage;
+    m_UncelebratedStages = FinishedStages{first, m_TaskData.m_Stage, lastTask};
     UnlockNextStage();
 }
 
-void TaskModel::PayUncelebratedStage()
+void TaskModel::PayUncelebratedStages()
 {
-    if (const auto finished = std::exchange(m_UncelebratedStage, std::nullopt))
-        PayStage(finished->stage);
+    if (const auto finished = std::exchange(m_UncelebratedStages, std::nullopt))
+        PayStages(finished->first, finished->last);
 }
 
-void TaskModel::PayStage(int stage)
+void TaskModel::PayStages(int first, int last)
 {
-    PendingRewards::Pay(GameMode::None, RewardInfo::GetTaskReward(stage));
+    for (int stage = first; stage <= last; ++stage)
+        PendingRewards::Pay(GameMode::None, RewardInfo::GetTaskReward(stage));
 }
 
 bool TaskModel::UICheckStageComplete()
 {
-    if (const auto finished = std::exchange(m_UncelebratedStage, std::nullopt)) {
+    if (const auto finished = std::exchange(m_UncelebratedStages, std::nullopt)) {
         m_FinallyTask.reset();
-        StageRewardIndex = finished->stage;
+        FirstRewardStage = finished->first;
+        StageRewardIndex = finished->last;
         return true;
     }
     if (m_TaskData.m_IsAllComplete || !CurStageIsComplete())
         return false;
     m_FinallyTask.reset();
-    StageRewardIndex = m_TaskData.m_Stage;
+    FirstRewardStage = StageRewardIndex = m_TaskData.m_Stage;
     UnlockNextStage();
     return true;
 }
@@ -323,51 +325,55 @@ void TaskModel::CheckIsCompleteTask(bool isDelay, Callback<bool> act)
 {
     m_CompleteCallBack = std::move(act);
     // The last stage, once finished, leaves a board that counts no more.
-    const auto finishedStage = std::exchange(m_UncelebratedStage, std::nullopt);
-    if (!finishedStage && !IsCounting())
+    const auto finishedStages = std::exchange(m_UncelebratedStages, std::nullopt);
+    if (!finishedStages && !IsCounting())
         return m_CompleteCallBack(isDelay);
 
     const auto finishedTask = std::exchange(m_FinallyTask, std::nullopt);
-    if (finishedStage)
-        CelebrateTask(finishedStage->lastTask, finishedStage->stage, true, isDelay);
-    else if (finishedTask)
-        CelebrateTask(m_TaskData.m_StageTaskLists.at(std::size_t(*finishedTask)), m_TaskData.m_Stage, false, isDelay);
-    else
+    if (finishedStages) {
+        CelebrateTask(finishedStages->lastTask, finishedStages->first, finishedStages->last, true, isDelay);
+    } else if (finishedTask) {
+        CelebrateTask(m_TaskData.m_StageTaskLists.at(std::size_t(*finishedTask)), m_TaskData.m_Stage,
+                      m_TaskData.m_Stage, false, isDelay);
+    } else {
         m_CompleteCallBack(isDelay);
+    }
     for (TaskInfo& task : m_TaskData.m_StageTaskLists)
         task.m_LastCount = task.m_CurCount;
 }
 
-/// The task and its stage travel by value: a finished stage has been moved on from, and midnight may replace the board
-/// altogether.
-void TaskModel::CelebrateTask(TaskInfo task, int stage, bool isStageDone, bool isDelay)
+/// The task and its stages travel by value: a finished stage has been moved on from, and midnight may replace the
+/// board altogether. The tip shows the task that finished the last of the stages, `firstStage` to `stage`.
+void TaskModel::CelebrateTask(TaskInfo task, int firstStage, int stage, bool isStageDone, bool isDelay)
 {
+    FirstRewardStage = firstStage;
     StageRewardIndex = stage;
     Action followUp = Bind(this, [this] { m_CompleteCallBack(false); });
     if (isStageDone) {
-        AnalyticsManager::Instance().CompleteTaskState(stage);
-        followUp = Bind(this, [this, stage] { ShowTaskTip(stage); });
+        for (int finished = firstStage; finished <= stage; ++finished)
+            AnalyticsManager::Instance().CompleteTaskState(finished);
+        followUp = Bind(this, [this, firstStage, stage] { ShowTaskTip(firstStage, stage); });
     }
 
     if (!isDelay)
-        return OpenTip(task, stage, followUp, isStageDone);
+        return OpenTip(task, firstStage, stage, followUp, isStageDone);
 
     // A player who moves on meanwhile gets no tip: nothing would close it, and it takes the back key. Only a finished
     // stage is owed; another stage's chest of the same props may be waiting for its turn.
     task.m_LastCount = task.m_CurCount;
     TimeManager::Instance().WaitForAction(
-        TipDelay, Bind(this, [this, task, stage, followUp, isStageDone, wasOnResult = IsOnResult()] {
+        TipDelay, Bind(this, [this, task, firstStage, stage, followUp, isStageDone, wasOnResult = IsOnResult()] {
             if (!wasOnResult || IsOnResult())
-                OpenTip(task, stage, followUp, isStageDone);
+                OpenTip(task, firstStage, stage, followUp, isStageDone);
             else if (isStageDone)
-                PayStage(stage);
+                PayStages(firstStage, stage);
         }));
 }
 
-void TaskModel::ShowTaskTip(int stage)
+void TaskModel::ShowTaskTip(int firstStage, int stage)
 {
     if (const auto dialog = UIManager::Instance()->ShowUI(UIPath::TaskDialog).As<TaskDialog>())
-        dialog->CompleteStage(stage, m_CompleteCallBack, true);
+        dialog->CompleteStage(stage, m_CompleteCallBack, true, firstStage);
 }
 
 } // namespace mahjong

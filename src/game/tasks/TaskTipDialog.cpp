@@ -22,6 +22,7 @@ void TaskTipDialog::OnShow(const PanelParams& params)
     m_Stage = params.Get<int>(1);
     m_CompleteCallBack = params.Find<Action>(2).value_or(Action());
     m_IsStageDone = params.Find<bool>(3).value_or(false);
+    m_FirstStage = params.Find<int>(4).value_or(m_Stage);
 
     const float from = float(m_TaskInfo.m_LastCount) / float(std::max(m_TaskInfo.m_CurCount, 1));
     m_Progress.ShowTitle(m_TaskInfo, m_Stage);
@@ -46,12 +47,12 @@ void TaskTipDialog::OnBarFull()
     std::exchange(m_CompleteCallBack, {})();
 }
 
-/// Closed before its follow-up, the tip leads to no chest, so a stage that it was to celebrate is paid as it is. The
-/// tip of a single task owes nothing: what it paid would be another chest's, which may be waiting for its turn.
+/// Closed before its follow-up, the tip leads to no chest, so the stages that it was to celebrate are paid as they are.
+/// The tip of a single task owes nothing: what it paid would be another chest's, which may be waiting for its turn.
 void TaskTipDialog::OnClosing()
 {
     if (std::exchange(m_CompleteCallBack, {}) && m_IsStageDone)
-        TaskModel::Instance().PayStage(m_Stage);
+        TaskModel::Instance().PayStages(m_FirstStage, m_Stage);
 }
 
 } // namespace mahjong

@@ -7,8 +7,9 @@
 
 namespace mahjong {
 
-/// Parameters: the `TaskInfo`, the stage as an `int` and, optionally, the `Action` that follows the full bar and a
-/// `bool` that says whether the stage is finished, so that its chest is owed.
+/// Parameters: the `TaskInfo`, the stage as an `int` and, optionally, the `Action` that follows the full bar, a `bool`
+/// that says whether the stage is finished, so that its chest is owed, and the first of the stages finished along with
+/// it as an `int`, when there are several.
 class TaskTipDialog : public UIBase {
 public:
     void Build();
@@ -29,6 +30,7 @@ private:
 
     TaskInfo m_TaskInfo;
     int m_Stage = 1;
+    int m_FirstStage = 1;      ///< Of those finished together, up to `m_Stage`.
     Action m_CompleteCallBack; ///< Empty once it has run.
     bool m_IsStageDone = false;
 };

@@ -239,13 +239,14 @@ TEST_F(TasksTest, AFinishedStageIsPaidOnceWhenNothingCelebratesIt)
         Tasks().SaveData();
         Tasks().InitData();
     };
-    const std::tuple<const char*, Props, Props, std::function<void()>> roads[] = {
-        {"the next stage finished before the board opens", {1, 0}, {2, 0}, [] { DoAllTasks(), DoAllTasks(); }},
-        {"midnight before the board opens", {1, 0}, {1, 0}, [&] { DoAllTasks(), Game().Skip(Day); }},
-        {"a board of an older release", {0, 0}, {1, 0}, leaveAFinishedStage},
+    // Each stage that the board celebrates opens its own chest, one after the other.
+    const std::tuple<const char*, Props, Props, int, std::function<void()>> roads[] = {
+        {"the next stage finished before the board opens", {0, 0}, {2, 0}, 2, [] { DoAllTasks(), DoAllTasks(); }},
+        {"midnight before the board opens", {1, 0}, {1, 0}, 0, [&] { DoAllTasks(), Game().Skip(Day); }},
+        {"a board of an older release", {0, 0}, {1, 0}, 1, leaveAFinishedStage},
     };
     BootAtHome(11);
-    for (const auto& [name, paidAtOnce, paid, road] : roads) {
+    for (const auto& [name, paidAtOnce, paid, chests, road] : roads) {
         SCOPED_TRACE(name);
         Game().Skip(Day);
         Tasks().RefreshData();
@@ -256,9 +257,12 @@ TEST_F(TasksTest, AFinishedStageIsPaidOnceWhenNothingCelebratesIt)
 
         ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnTask"));
         Game().Wait(3s);
-        if (Game().IsOpen("RewardCollectDialog")) {
+        int collected = 0;
+        for (; collected <= chests && Game().IsOpen("RewardCollectDialog"); ++collected) {
             ASSERT_TRUE(TapWhenReady("RewardCollectDialog/m_BtnCollect"));
+            Game().Wait(1s);
         }
+        EXPECT_EQ(collected, chests);
         Game().Wait(2s);
         EXPECT_EQ(OwnedProps() - before, paid);
         Restart();
