@@ -6,8 +6,10 @@
 #include "foundation/storage/GameDefine.h"
 #include "game/activity/ActManager.h"
 #include "game/daily/DailyPuzzleMonthData.h"
+#include "game/data/DataManager.h"
 #include "game/level/GameController.h"
 #include "game/level/GamePanel.h"
+#include "game/level/RewardInfo.h"
 #include "game/rank/RankData.h"
 #include "game/rating/RateController.h"
 #include "game/signin/SignInModel.h"
@@ -388,13 +390,65 @@ TEST_P(DamagedKeysSoak, TheGamePlaysWithAllOfThemDamaged)
 
 INSTANTIATE_TEST_SUITE_P(Round, DamagedKeysSoak, testing::Range(0, IsSoak() ? 200 : 7));
 
-/// What a player has after a journey: the props owned and owed, and what the records hold, each with an amount that
-/// must not go down. "contest place" is counted from the bottom, so that a better place is more.
+/// What a player has after a journey: the props owned, owed and spent, and what the records hold, each with an amount
+/// that must not go down. "contest place" is counted from the bottom, so that a better place is more.
 struct Holdings {
     int hints = 0;
     int shuffles = 0;
+    int owed = 0; ///< Chests still owed; their props are counted above.
     std::map<std::string, int> held;
 };
+
+/// Hints, then shuffles.
+using Worth = glm::ivec2;
+
+Worth WorthOf(const std::vector<RewardInfo>& rewards)
+{
+    Worth worth{0, 0};
+    for (const RewardInfo& reward : rewards)
+        (reward.m_PropType == PropType::Hint ? worth.x : worth.y) += reward.m_Num;
+    return worth;
+}
+
+/// What the game gives for the paying states that the fixtures reach.
+namespace Pays {
+constexpr int FreeThemes = 3; ///< Themes 0 to 2 of each kind are always owned.
+const Worth MonthChest{3, 3};
+
+Worth Settlement(int place)
+{
+    return WorthOf(RewardInfo::GetCompleteReward(place, GameMode::Rank));
+}
+
+Worth StageChest(int stage)
+{
+    return WorthOf(RewardInfo::GetTaskReward(stage));
+}
+
+/// A sign-in day's gift: its props, or the theme that it unlocks.
+std::pair<Worth, std::string> SignInGift(int day)
+{
+    static const std::map<int, Worth> props{{1, {1, 0}}, {2, {0, 1}}, {4, {0, 2}}, {5, {2, 0}}, {6, {2, 2}}};
+    if (day == SignInModel::ThemeBgDay)
+        return {{0, 0}, "theme bg " + std::to_string(SignInModel::ThemeBgID)};
+    if (day == SignInModel::ThemeTileDay)
+        return {{0, 0}, "theme tile " + std::to_string(SignInModel::ThemeTileID)};
+    const auto found = props.find(day);
+    return {found == props.end() ? Worth{0, 0} : found->second, ""};
+}
+
+/// The medals that season's levels from `level` on would give.
+std::vector<int> MedalsFrom(int season, int level)
+{
+    std::vector<int> medals;
+    const int levels[] = {20, 50, 90};
+    for (int k = 0; k < 3; ++k) {
+        if (levels[k] >= level)
+            medals.push_back(3 * (season - 1) + k + 1);
+    }
+    return medals;
+}
+} // namespace Pays
 
 /// The player of `DamagedSave` in the middle of the game: three days of the sign-in claimed, the contest under way
 /// with 40 points in sixth place, a theme of each kind won, two medals, February's puzzles all won and its chest
@@ -435,138 +489,514 @@ Save MidGame(const Save& rich)
         {"com.nubo.sdk.model.save", R"({"uid":"MJ-A1B2","b_level":2,"b_play":2,"no_ads":false,"debug_mode":false})"}};
 }
 
-/// One member or item of a record made "x", or another value of a kind that it can't be.
-struct MemberDamage {
-    std::string key;
-    std::string where; ///< A JSON pointer.
-    std::string value;
-    std::vector<std::string> excused; ///< What the journey may lose: holdings whose names begin so.
+/// The mid-game contest, ended at midnight with the player in that place, ahead of and behind opponents with other
+/// scores than theirs, so that no tie decides it.
+std::string EndedContest(const Save& midGame, int place, int goal, RankStataType state)
+{
+    Json contest = ParseJson(std::get<std::string>(midGame.at(RankConst::RankDataKey)));
+    Json rows = Json::array();
+    for (Json row : contest["m_BotDataLists"]) {
+        if (MemberOr(row, "m_NameId", 0) != RankBotData::SelfNameId)
+            rows.push_back(row);
+    }
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        rows[row]["m_Score"] = 120 - 2 * int(row);
+    const int score = 120 - 2 * (place - 1) + 1;
+    rows.insert(rows.begin() + place - 1,
+                Json{{"m_HeadId", 2}, {"m_NameId", RankBotData::SelfNameId}, {"m_Score", score}});
+    contest["m_BotDataLists"] = rows;
+    contest["m_Score"] = score;
+    contest["m_EndTime"] = "2026-03-01T00:00:00Z";
+    contest["m_BotScoreRefreshTime"] = "2026-02-28T23:00:00Z";
+    contest["m_CardID"] = goal;
+    contest["m_StateType"] = int(state);
+    return ToJsonText(contest);
+}
+
+std::string TaskBoard(int stage, bool isDone, int matches, int wins)
+{
+    return Format(R"({"m_Stage":{0},"m_TimeStamp":1772323200,"m_IsAllComplete":{1},"m_StageTaskLists":[)"
+                  R"({"m_TaskEnum":0,"m_CardIndex":5,"m_TotalLists":[4,6,8],"m_CurCount":{2},"m_LastCount":{2}},)"
+                  R"({"m_TaskEnum":1,"m_CardIndex":0,"m_TotalLists":[1,1,1],"m_CurCount":1,"m_LastCount":1},)"
+                  R"({"m_TaskEnum":2,"m_CardIndex":0,"m_TotalLists":[5,6,8],"m_CurCount":{3},"m_LastCount":{3}}]})",
+                  stage, isDone ? "true" : "false", matches, wins);
+}
+
+/// Every state that pays, at the moment before it pays. States that don't exclude each other share a fixture.
+struct Fixture {
+    const char* name;
+    Save (*changes)(const Save& midGame); ///< Laid over the mid-game save.
+    /// What the sound twin's journey must hold at least: the proof that it reached and collected each paying state.
+    std::vector<std::pair<std::string, int>> reached;
 };
 
-Json Unreadable(const Json& sound)
-{
-    return sound.is_string() ? Json::array({"x"}) : Json("x");
-}
+const Fixture Fixtures[] = {
+    {"mid-game", [](const Save&) { return Save(); }, {{"sign-in day 4", 1}, {"task stage", 3}, {"main level", 31}}},
+    {"contest ended 7th, month chest untaken, sign-in day 7, task stage 3 a win short, season's last level, two chests "
+     "owed",
+     [](const Save& midGame) {
+         Json february = ParseJson(std::get<std::string>(midGame.at("DailyPuzzleMonthData_2026_2")));
+         february["IsRewarded"] = false;
+         return Save{{RankConst::RankDataKey, EndedContest(midGame, 7, 2, RankStataType::End)},
+                     {"DailyPuzzleMonthData_2026_2", ToJsonText(february)},
+                     {GameDefine::SignInData, R"({"m_IsUnlock":true,"m_CurDay":7,"m_LastTime":1772323200,)"
+                                              R"("m_RewardDayLists":[1,2,3,4,5,6],"m_IsAllComplete":false})"},
+                     {GameDefine::ThemeUnLockData, R"({"m_BgLists":[0,1,2,3],"m_TileLists":[0,1,2]})"},
+                     {GameDefine::DailyTaskData, TaskBoard(3, false, 8, 7)},
+                     {"ActSaveData", R"({"m_Season":4,"m_State":1,"m_EndTime":"2026-03-04T12:00:00Z",)"
+                                     R"("m_NextStartTime":"2026-03-04T12:00:00Z","m_CurLevel":90,"m_LevelGroupId":1})"},
+                     {ActManager::Const::CollectMedalsList, "[10,11]"},
+                     {GameDefine::PendingRewards,
+                      R"([{"occasion":1,"hints":1,"shuffles":1},{"occasion":5,"hints":2,"shuffles":1}])"}};
+     },
+     {{"contest goal", 3},
+      {"daily 2026_2 chest taken", 1},
+      {"sign-in day 7", 1},
+      {"theme tile 3", 1},
+      {"task board done", 1},
+      {"medal 12", 1},
+      {"season 4 level", 91}}},
+    {"contest ended 2nd, season 3 ended with the next due, task board finished",
+     [](const Save& midGame) {
+         return Save{{RankConst::RankDataKey, EndedContest(midGame, 2, 1, RankStataType::Ing)},
+                     {GameDefine::DailyTaskData, TaskBoard(3, true, 8, 8)},
+                     {"ActSaveData", R"({"m_Season":3,"m_State":3,"m_EndTime":"2026-02-28T12:00:00Z",)"
+                                     R"("m_NextStartTime":"2026-02-28T12:00:00Z","m_CurLevel":40,"m_LevelGroupId":1})"},
+                     {ActManager::Const::CollectMedalsList, "[7]"}};
+     },
+     {{"contest goal", 2}, {"task board done", 1}, {"season 4 level", 2}}},
+    {"sign-in day 2 with day 1 claimed",
+     [](const Save&) {
+         return Save{{GameDefine::SignInData, R"({"m_IsUnlock":true,"m_CurDay":2,"m_LastTime":1772323200,)"
+                                              R"("m_RewardDayLists":[1],"m_IsAllComplete":false})"}};
+     },
+     {{"sign-in day 2", 1}}},
+};
 
-/// What a damaged part may cost: itself, and no more.
-std::vector<std::string> Excused(const std::string& key, const Json::json_pointer& where, const Json& record)
+/// What the game itself can write in a member: from `low` to `high`, in steps. A value one step past either end is
+/// one that can't be.
+struct Range {
+    std::int64_t low;
+    std::int64_t high;
+    std::int64_t step = 1;
+};
+
+/// The counts that the shipped tables set, read from the game once it has started.
+struct ShippedCounts {
+    int bgThemes = 0;
+    int tileThemes = 0;
+    int heads = 0;
+    int names = 0;
+};
+
+/// The midnight that begins the day of the journeys, in Unix seconds, and a day.
+constexpr std::int64_t Today = 1772323200, DaySeconds = 86400;
+
+/// Each member's range, by record and member; a list's items are "*". Members without one are texts, dates, flags and
+/// the props of a level's board.
+std::optional<Range> RangeOf(const std::string& key, const std::string& member, const ShippedCounts& counts)
 {
-    const std::string path = where.to_string();
-    const Json& sound = record[where];
-    const auto item = [&](const std::string& list, const std::string& name) -> std::vector<std::string> {
-        if (path == list)
-            return {name};
-        if (path.starts_with(list + '/') && sound.is_number())
-            return {name + std::to_string(sound.get<int>())};
-        return {};
+    using Table = std::map<std::pair<std::string, std::string>, Range>;
+    const Table table{
+        {{GameDefine::SignInData, "/m_CurDay"}, {1, SignInModel::DayCount}},
+        {{GameDefine::SignInData, "/m_LastTime"}, {0, Today, DaySeconds}},
+        {{GameDefine::SignInData, "/m_RewardDayLists/*"}, {1, SignInModel::DayCount}},
+        {{GameDefine::DailyTaskData, "/m_Stage"}, {1, 3}},
+        {{GameDefine::DailyTaskData, "/m_TimeStamp"}, {0, Today, DaySeconds}},
+        {{GameDefine::DailyTaskData, "/m_StageTaskLists/*/m_TaskEnum"}, {0, 2}},
+        {{GameDefine::DailyTaskData, "/m_StageTaskLists/*/m_CardIndex"}, {0, 34}},
+        {{GameDefine::DailyTaskData, "/m_StageTaskLists/*/m_TotalLists/*"}, {1, 8}},
+        {{GameDefine::DailyTaskData, "/m_StageTaskLists/*/m_CurCount"}, {0, 8}},
+        {{GameDefine::DailyTaskData, "/m_StageTaskLists/*/m_LastCount"}, {0, 8}},
+        {{RankConst::RankDataKey, "/m_BotDataLists/*/m_HeadId"}, {0, counts.heads - 1}},
+        {{RankConst::RankDataKey, "/m_BotDataLists/*/m_NameId"}, {RankBotData::SelfNameId, counts.names - 1}},
+        {{RankConst::RankDataKey, "/m_BotDataLists/*/m_Score"}, {0, std::numeric_limits<int>::max()}},
+        {{RankConst::RankDataKey, "/m_Score"}, {0, std::numeric_limits<int>::max()}},
+        {{RankConst::RankDataKey, "/m_CardID"}, {0, RankConst::RankIconNum - 1}},
+        {{RankConst::RankDataKey, "/m_StateType"}, {0, int(RankStataType::End)}},
+        {{RankConst::RankDataKey, "/m_RandomBotDif"}, {0, 10, 2}},
+        {{GameDefine::ThemeUnLockData, "/m_BgLists/*"}, {0, counts.bgThemes - 1}},
+        {{GameDefine::ThemeUnLockData, "/m_TileLists/*"}, {0, counts.tileThemes - 1}},
+        {{"ActSaveData", "/m_Season"}, {0, 4}},
+        {{"ActSaveData", "/m_State"}, {0, 3}},
+        {{"ActSaveData", "/m_CurLevel"}, {0, 91}},
+        {{"ActSaveData", "/m_LevelGroupId"}, {1, 1}},
+        {{ActManager::Const::CollectMedalsList, "/*"}, {1, 12}},
+        {{GameDefine::PendingRewards, "/*/occasion"}, {0, int(GameMode::Rank)}},
+        {{GameDefine::PendingRewards, "/*/hints"}, {0, 3}}, // A month's chest is the biggest.
+        {{GameDefine::PendingRewards, "/*/shuffles"}, {0, 3}},
     };
-    if (key == GameDefine::ThemeUnLockData)
-        return path.starts_with("/m_BgLists") ? item("/m_BgLists", "theme bg ") : item("/m_TileLists", "theme tile ");
-    if (key == GameDefine::SignInData) {
-        if (path == "/m_CurDay")
-            return {"sign-in day " + std::to_string(record["m_CurDay"].get<int>())};
-        // A day claimed that doesn't read can't be told from the days not yet claimed, which then count as claimed.
-        std::vector<std::string> days = item("/m_RewardDayLists", "sign-in day ");
-        for (int day = 1; !days.empty() && day <= record["m_CurDay"].get<int>(); ++day) {
-            if (std::ranges::count(record["m_RewardDayLists"], Json(day)) == 0)
-                days.push_back("sign-in day " + std::to_string(day));
-        }
-        return days;
+    if (key.starts_with("DailyPuzzleMonthData_") && member == "/m_CompleteDayLists/*") {
+        int year = 0, month = 0;
+        std::sscanf(key.c_str(), "DailyPuzzleMonthData_%d_%d", &year, &month);
+        return Range{1, DateTime::DaysInMonth(year, month)};
     }
-    if (key == ActManager::Const::CollectMedalsList)
-        return path.empty() ? std::vector<std::string>{"medal "} : item("", "medal ");
-    if (key.starts_with("DailyPuzzleMonthData_"))
-        return item("/m_CompleteDayLists", "daily " + key.substr(21) + " day ");
-    if (key == "ActSaveData" && (path == "/m_CurLevel" || path == "/m_Season"))
-        return {"season "};
-    // A task's count that doesn't read is the last stage's target: what it held above that is lost with it, and may
-    // keep the journey from finishing the stage.
-    if (key == GameDefine::DailyTaskData && path.starts_with("/m_StageTaskLists")) {
-        const int stage = record["m_Stage"].get<int>();
-        const auto isAboveLastStage = [&](const Json& task) {
-            return stage > 1 && task["m_CurCount"].get<int>() > task["m_TotalLists"][stage - 2].get<int>();
-        };
-        const Json& tasks = record["m_StageTaskLists"];
-        for (std::size_t place = 0; place < tasks.size(); ++place) {
-            const std::string task = "/m_StageTaskLists/" + std::to_string(place);
-            if ((path == "/m_StageTaskLists" || path == task || path == task + "/m_CurCount") &&
-                isAboveLastStage(tasks[place]))
-                return {"task stage"};
-        }
-    }
-    return {};
+    const auto found = table.find({key, member});
+    return found == table.end() ? std::nullopt : std::optional(found->second);
 }
 
-/// The sample in the short form: the first member of each record, and those that have been seen to cost more than
-/// themselves.
-bool IsSampled(const std::string& key, const std::string& where)
+/// The pointer with each list's place made "*", as the tables name members.
+std::string PatternOf(const Json::json_pointer& where)
 {
-    static const std::set<std::pair<std::string, std::string>> seen{
-        {GameDefine::SignInData, "/m_CurDay"},
-        {GameDefine::SignInData, "/m_LastTime"},
-        {GameDefine::SignInData, "/m_RewardDayLists/1"},
-        {RankConst::RankDataKey, "/m_BotDataLists/0"},
-        {RankConst::RankDataKey, "/m_Score"},
-        {RankConst::RankDataKey, "/m_EndTime"},
-        {RankConst::RankDataKey, "/m_StateType"},
-        {GameDefine::ThemeUnLockData, "/m_BgLists [\"x\"]"},
-        {"ActSaveData", "/m_State"},
-        {"ActSaveData", "/m_EndTime"},
-        {"DailyPuzzleMonthData_2026_2", "/IsRewarded"},
-        {GameDefine::DailyTaskData, "/m_Stage"},
-        {GameDefine::DailyTaskData, "/m_TimeStamp"},
-        {GameDefine::DailyTaskData, "/m_StageTaskLists/1"},
-        {GameDefine::SignInData, "/m_RewardDayLists missing"},
-        {RankConst::RankDataKey, "/m_Score missing"},
-        {RankConst::RankDataKey, "/m_BotDataLists/2 null"},
-        {"DailyPuzzleMonthData_2026_2", "/IsRewarded missing"},
-        {"LevelHistoryStr", "/RankCardCount missing"}};
-    return seen.contains({key, where});
+    std::string pattern;
+    for (Json::json_pointer rest = where; !rest.empty(); rest = rest.parent_pointer()) {
+        const std::string& token = rest.back();
+        const bool isPlace = !token.empty() && std::ranges::all_of(token, [](char c) { return std::isdigit(c); });
+        pattern.insert(0, '/' + (isPlace ? std::string("*") : token));
+    }
+    return pattern;
 }
 
-void CollectDamages(const std::string& key, const Json& record, const Json& json, const Json::json_pointer& where,
-                    std::vector<MemberDamage>& damages)
+/// One way of damaging a member or item.
+struct Form {
+    std::string name;
+    std::optional<Json> value; ///< None: taken out of its object, or repeated in its list.
+};
+
+/// "x", null and removal; each other JSON kind in the sound value's place, -1 standing for a number; the numbers just
+/// past the member's range at either end; and a list's item repeated right after itself, where no item may repeat.
+std::vector<Form> FormsOf(const Json& sound, bool isInObject, bool isListItem, bool canRepeat,
+                          const std::optional<Range>& range)
 {
-    if (!json.is_structured())
-        return;
-    for (const auto& [name, value] : json.items()) {
-        const Json::json_pointer member = where / name;
-        Json damaged = record;
-        damaged[member] = Unreadable(value);
-        damages.push_back({key, member.to_string(), ToJsonText(damaged), Excused(key, member, record)});
-        if (value.is_array() && value.size() > 1 && !value.front().is_structured()) {
-            damaged[member] = Json::array({"x"});
-            damages.push_back(
-                {key, member.to_string() + " [\"x\"]", ToJsonText(damaged), Excused(key, member, record)});
+    std::vector<Form> forms{{"\"x\"", Json("x")}};
+    if (!sound.is_null())
+        forms.push_back({"null", Json()});
+    if (isInObject)
+        forms.push_back({"missing", std::nullopt});
+    if (sound != Json(-1))
+        forms.push_back({"-1", Json(-1)});
+    if (!sound.is_array())
+        forms.push_back({"[1]", Json::array({1})});
+    if (sound != Json::object())
+        forms.push_back({"{}", Json::object()});
+    if (!sound.is_boolean())
+        forms.push_back({"true", Json(true)});
+    if (range && sound.is_number_integer()) {
+        for (const std::int64_t past : {range->low - range->step, range->high + range->step}) {
+            if (past != -1 && past < std::numeric_limits<int>::max())
+                forms.push_back({std::to_string(past), Json(past)});
         }
-        // The long form also makes it null, and takes a member out altogether: a record read by hand may lack one.
-        if (IsSoak() || IsSampled(key, member.to_string() + " null")) {
-            damaged[member] = nullptr;
-            damages.push_back({key, member.to_string() + " null", ToJsonText(damaged), Excused(key, member, record)});
+    }
+    if (isListItem && !canRepeat)
+        forms.push_back({"repeated", std::nullopt});
+    return forms;
+}
+
+/// What one damaged member or item may cost: the holdings whose names begin so, those that may fall back to a floor,
+/// and props up to its worth. A day that doesn't read may also open the next day early.
+struct Excuse {
+    std::vector<std::string> held;
+    std::map<std::string, int> floors;
+    Worth worth{0, 0};
+    Worth early{0, 0}; ///< Props that it may pay before the twin is paid them, as a long absence would.
+
+    void Add(const std::string& name, Worth value = {0, 0})
+    {
+        if (!name.empty())
+            held.push_back(name);
+        worth += value;
+    }
+};
+
+/// The damaged part, in its sound record.
+struct Part {
+    const std::string& key;
+    const Json& record;
+    const Json::json_pointer& where;
+
+    const Json& Sound() const { return record[where]; }
+    /// The place in its list of the item that the pointer names at that depth: `Place(1)` is 2 for
+    /// "/m_StageTaskLists/2/m_CurCount".
+    std::size_t Place(std::size_t depth) const
+    {
+        Json::json_pointer prefix = where;
+        while (std::ranges::count(prefix.to_string(), '/') > int(depth) + 1)
+            prefix = prefix.parent_pointer();
+        return std::stoul(prefix.back());
+    }
+};
+
+Excuse SignInDay(Excuse excuse, int day)
+{
+    const auto [props, theme] = Pays::SignInGift(day);
+    excuse.Add("sign-in day " + std::to_string(day), props);
+    excuse.Add(theme);
+    return excuse;
+}
+
+Excuse ThemeItems(const Json& ids, const std::string& kind)
+{
+    Excuse excuse;
+    for (const Json& id : ids) {
+        if (id.is_number_integer() && id.get<int>() >= Pays::FreeThemes)
+            excuse.Add("theme " + kind + ' ' + std::to_string(id.get<int>()));
+    }
+    return excuse;
+}
+
+/// A task's count that doesn't read can be no less than the last stage's target, so what it held above that is all it
+/// may cost: its own count, and the current stage's chest if the journey can't finish the stage without it. The stage
+/// and a finished board are kept.
+Excuse TaskCounts(const Json& board, const std::vector<std::size_t>& tasks)
+{
+    Excuse excuse;
+    const int stage = MemberOr(board, "m_Stage", 1);
+    for (const std::size_t task : tasks) {
+        const Json& info = board["m_StageTaskLists"][task];
+        excuse.Add("task " + std::to_string(task) + " count");
+        if (stage > 1 && info["m_CurCount"].get<int>() > info["m_TotalLists"][stage - 2].get<int>() &&
+            !MemberOr(board, "m_IsAllComplete", false)) {
+            excuse.floors["task stage"] = stage;
+            excuse.floors["task board done"] = 0;
+            excuse.worth = Pays::StageChest(stage);
         }
-        if (json.is_object() && (IsSoak() || IsSampled(key, member.to_string() + " missing"))) {
-            damaged = record;
-            damaged[where].erase(name);
-            damages.push_back(
-                {key, member.to_string() + " missing", ToJsonText(damaged), Excused(key, member, record)});
+    }
+    return excuse;
+}
+
+/// Where a contest has ended, its settlement's chest is what its rows are worth.
+Excuse ContestRows(const Json& contest)
+{
+    Excuse excuse;
+    excuse.Add("contest place");
+    const Json& rows = contest["m_BotDataLists"];
+    if (MemberOr(contest, "m_EndTime", std::string()) <= "2026-03-01T12:00:00Z") {
+        for (std::size_t place = 0; place < rows.size(); ++place) {
+            if (MemberOr(rows[place], "m_NameId", 0) == RankBotData::SelfNameId)
+                excuse.worth = Pays::Settlement(int(place) + 1);
         }
-        CollectDamages(key, record, value, member, damages);
+    }
+    return excuse;
+}
+
+/// What each member and item is worth, by record and member, where it is worth anything at all. Members not named are
+/// derived from the others or are worth nothing to the player: a damage to them must cost nothing.
+using ExcuseRule = Excuse (*)(const Part&);
+const std::map<std::pair<std::string, std::string>, ExcuseRule> ExcuseRules{
+    {{GameDefine::SignInData, "/m_CurDay"}, [](const Part& part) { return SignInDay({}, part.Sound().get<int>()); }},
+    {{GameDefine::SignInData, "/m_LastTime"},
+     [](const Part& part) {
+         Excuse excuse;
+         if (const int next = part.record["m_CurDay"].get<int>() + 1; next <= SignInModel::DayCount)
+             excuse.early = Pays::SignInGift(next).first;
+         return excuse;
+     }},
+    // Without the list, whether the current day was claimed can't be told: the safe reading counts it as claimed.
+    {{GameDefine::SignInData, "/m_RewardDayLists"},
+     [](const Part& part) {
+         Excuse excuse;
+         for (int day = 1; day <= part.record["m_CurDay"].get<int>(); ++day)
+             excuse = SignInDay(excuse, day);
+         return excuse;
+     }},
+    {{GameDefine::SignInData, "/m_RewardDayLists/*"},
+     [](const Part& part) { return SignInDay({}, part.Sound().get<int>()); }},
+    {{GameDefine::ThemeUnLockData, "/m_BgLists"}, [](const Part& part) { return ThemeItems(part.Sound(), "bg"); }},
+    {{GameDefine::ThemeUnLockData, "/m_BgLists/*"},
+     [](const Part& part) { return ThemeItems(Json::array({part.Sound()}), "bg"); }},
+    {{GameDefine::ThemeUnLockData, "/m_TileLists"}, [](const Part& part) { return ThemeItems(part.Sound(), "tile"); }},
+    {{GameDefine::ThemeUnLockData, "/m_TileLists/*"},
+     [](const Part& part) { return ThemeItems(Json::array({part.Sound()}), "tile"); }},
+    {{ActManager::Const::CollectMedalsList, "/*"},
+     [](const Part& part) {
+         Excuse excuse;
+         excuse.Add("medal " + std::to_string(part.Sound().get<int>()));
+         return excuse;
+     }},
+    {{"DailyPuzzleMonthData_*", "/m_CompleteDayLists"},
+     [](const Part& part) {
+         Excuse excuse;
+         for (const Json& day : part.Sound())
+             excuse.Add("daily " + part.key.substr(21) + " day " + std::to_string(day.get<int>()));
+         return excuse;
+     }},
+    {{"DailyPuzzleMonthData_*", "/m_CompleteDayLists/*"},
+     [](const Part& part) {
+         Excuse excuse;
+         excuse.Add("daily " + part.key.substr(21) + " day " + std::to_string(part.Sound().get<int>()));
+         return excuse;
+     }},
+    {{"DailyPuzzleMonthData_*", "/IsRewarded"},
+     [](const Part& part) {
+         Excuse excuse;
+         if (!part.Sound().get<bool>())
+             excuse.Add("daily " + part.key.substr(21) + " chest taken", Pays::MonthChest);
+         return excuse;
+     }},
+    {{"ActSaveData", "/m_Season"},
+     [](const Part& part) {
+         Excuse excuse; // That season's standing, and the medals still to come in it; not the next season.
+         const int season = part.Sound().get<int>();
+         excuse.Add("season " + std::to_string(season) + ' ');
+         for (const int medal : Pays::MedalsFrom(season, part.record["m_CurLevel"].get<int>()))
+             excuse.Add("medal " + std::to_string(medal));
+         return excuse;
+     }},
+    {{"ActSaveData", "/m_CurLevel"},
+     [](const Part& part) {
+         Excuse excuse;
+         const int season = part.record["m_Season"].get<int>();
+         excuse.Add("season " + std::to_string(season) + " level");
+         for (const int medal : Pays::MedalsFrom(season, part.Sound().get<int>()))
+             excuse.Add("medal " + std::to_string(medal));
+         return excuse;
+     }},
+    {{GameDefine::DailyTaskData, "/m_StageTaskLists"},
+     [](const Part& part) {
+         return TaskCounts(part.record, {0, 1, 2});
+     }},
+    {{GameDefine::DailyTaskData, "/m_StageTaskLists/*"},
+     [](const Part& part) { return TaskCounts(part.record, {part.Place(1)}); }},
+    {{GameDefine::DailyTaskData, "/m_StageTaskLists/*/m_CurCount"},
+     [](const Part& part) { return TaskCounts(part.record, {part.Place(1)}); }},
+    {{GameDefine::DailyTaskData, "/m_StageTaskLists/*/m_CardIndex"},
+     [](const Part& part) {
+         Excuse excuse; // The face that the count counts.
+         excuse.Add("task " + std::to_string(part.Place(1)) + " count");
+         return excuse;
+     }},
+    {{RankConst::RankDataKey, "/m_BotDataLists"}, [](const Part& part) { return ContestRows(part.record); }},
+    {{RankConst::RankDataKey, "/m_CardID"},
+     [](const Part&) {
+         Excuse excuse;
+         excuse.Add("contest goal");
+         return excuse;
+     }},
+    {{GameDefine::PendingRewards, "/*"},
+     [](const Part& part) {
+         Excuse excuse;
+         const Json& chest = part.record[part.Place(0)];
+         excuse.worth = {MemberOr(chest, "hints", 0), MemberOr(chest, "shuffles", 0)};
+         return excuse;
+     }},
+};
+
+Excuse Excused(const Part& part)
+{
+    const std::string key = part.key.starts_with("DailyPuzzleMonthData_") ? "DailyPuzzleMonthData_*" : part.key;
+    std::string pattern = PatternOf(part.where);
+    // A member of an owed chest is worth the chest.
+    if (key == GameDefine::PendingRewards)
+        pattern = pattern.substr(0, 2);
+    const auto rule = ExcuseRules.find({key, pattern});
+    return rule == ExcuseRules.end() ? Excuse() : rule->second(part);
+}
+
+/// One member or item of a record damaged in one way.
+struct MemberDamage {
+    std::string key;
+    std::string where; ///< A JSON pointer, and the form.
+    std::string value;
+    Excuse excuse;
+};
+
+MemberDamage Damaged(const std::string& key, const Json& record, const Json::json_pointer& where, const Form& form)
+{
+    Json damaged = record;
+    if (form.value) {
+        damaged[where] = *form.value;
+    } else if (form.name == "missing") {
+        damaged[where.parent_pointer()].erase(where.back());
+    } else {
+        Json& list = damaged[where.parent_pointer()];
+        list.insert(list.begin() + std::stoi(where.back()) + 1, record[where]);
+    }
+    return {key, where.to_string() + ' ' + form.name, ToJsonText(damaged), Excused({key, record, where})};
+}
+
+/// Each member and item of a record, at any depth, in each form.
+void CollectDamages(const std::string& key, const Json& record, const Json::json_pointer& where,
+                    const ShippedCounts& counts, std::vector<MemberDamage>& damages)
+{
+    const Json& json = record[where];
+    const auto damage = [&](const Json::json_pointer& member) {
+        const std::optional<Range> range = RangeOf(key, PatternOf(member), counts);
+        // Two chests of the same content may be owed.
+        const bool canRepeat = key == GameDefine::PendingRewards && where.empty();
+        for (const Form& form : FormsOf(record[member], json.is_object(), json.is_array(), canRepeat, range))
+            damages.push_back(Damaged(key, record, member, form));
+        CollectDamages(key, record, member, counts, damages);
+    };
+    if (json.is_object()) {
+        for (const auto& [name, value] : json.items())
+            damage(where / name);
+    } else if (json.is_array()) {
+        for (std::size_t item = 0; item < json.size(); ++item)
+            damage(where / item);
     }
 }
 
-/// Each part of each stored record, at any depth, damaged alone.
-std::vector<MemberDamage> MemberDamages(const Save& save)
+/// The records that a fixture sweeps: those that it sets. The mid-game one sweeps every record of the save.
+std::vector<MemberDamage> MemberDamages(const Save& save, const Save& swept, const ShippedCounts& counts)
 {
     std::vector<MemberDamage> damages;
     for (const auto& [key, value] : save) {
         if (key.starts_with("DailyPuzzleMonthData_") && !key.starts_with("DailyPuzzleMonthData_2026"))
             continue; // This year's months stand for those before.
+        if (!swept.empty() && !swept.contains(key))
+            continue;
         const auto* text = std::get_if<std::string>(&value);
         const std::optional<Json> record = text ? TryParseJson(*text) : std::nullopt;
         if (record && record->is_structured() && !record->empty())
-            CollectDamages(key, *record, *record, Json::json_pointer(), damages);
+            CollectDamages(key, *record, Json::json_pointer(), counts, damages);
     }
     return damages;
+}
+
+/// The cases that have been seen to cost more than themselves, which the short form always takes: the fixture, the
+/// record, the member and the value put there ("missing" takes it out, "repeated" repeats the item).
+struct Seen {
+    std::string_view fixture;
+    std::string key;
+    std::string where;
+    std::string form;
+};
+
+const Seen SeenCases[] = {
+    {"sign-in day 2", GameDefine::SignInData, "/m_RewardDayLists/0", "repeated"},
+    {"mid-game", GameDefine::SignInData, "/m_RewardDayLists/1", "-1"},
+    {"contest ended 7th", GameDefine::SignInData, "/m_RewardDayLists/5", "\"x\""},
+    {"contest ended 2nd", GameDefine::DailyTaskData, "/m_Stage", "4"},
+    {"mid-game", GameDefine::DailyTaskData, "/m_Stage", "-1"},
+    {"mid-game", GameDefine::DailyTaskData, "/m_StageTaskLists/0/m_LastCount", "-1"},
+    {"mid-game", GameDefine::DailyTaskData, "/m_StageTaskLists/0/m_CardIndex", "99"},
+    {"mid-game", GameDefine::DailyTaskData, "/m_StageTaskLists/2/m_TotalLists", "[5,6]"},
+    {"mid-game", GameDefine::DailyTaskData, "/m_StageTaskLists", "missing"},
+    {"mid-game", GameDefine::DailyTaskData, "/m_StageTaskLists", "null"},
+    {"mid-game", RankConst::RankDataKey, "/m_BotDataLists/0/m_HeadId", "99"},
+    {"mid-game", RankConst::RankDataKey, "/m_BotDataLists/0/m_Score", "-1"},
+    {"mid-game", RankConst::RankDataKey, "/m_BotDataLists/0/m_NameId", "100000"},
+    {"mid-game", RankConst::RankDataKey, "/m_Score", "-1"},
+    {"mid-game", RankConst::RankDataKey, "/m_CardID", "-1"},
+    {"mid-game", RankConst::RankDataKey, "/m_StateType", "7"},
+    {"contest ended 7th", RankConst::RankDataKey, "/m_BotDataLists/0/m_HeadId", "99"},
+    {"contest ended 7th", RankConst::RankDataKey, "/m_BotDataLists/0/m_Score", "-1"},
+    {"contest ended 7th", RankConst::RankDataKey, "/m_BotDataLists/0/m_NameId", "100000"},
+    {"contest ended 7th", RankConst::RankDataKey, "/m_Score", "-1"},
+    {"contest ended 7th", RankConst::RankDataKey, "/m_CardID", "-1"},
+    {"contest ended 7th", RankConst::RankDataKey, "/m_StateType", "7"},
+    {"contest ended 7th", RankConst::RankDataKey, "/m_BotDataLists", "\"x\""},
+    {"contest ended 7th", RankConst::RankDataKey, "/m_BotDataLists", "null"},
+    {"contest ended 7th", RankConst::RankDataKey, "/m_BotDataLists", "{}"},
+    {"contest ended 7th", RankConst::RankDataKey, "/m_BotDataLists", "missing"},
+    {"mid-game", GameDefine::ThemeUnLockData, "/m_BgLists/0", "-1"},
+    {"mid-game", GameDefine::ThemeUnLockData, "/m_TileLists/1", "\"x\""},
+    {"contest ended 7th", GameDefine::PendingRewards, "/1/hints", "-1"},
+    {"contest ended 7th", "DailyPuzzleMonthData_2026_2", "/m_CompleteDayLists/0", "0"},
+    {"contest ended 7th", "DailyPuzzleMonthData_2026_2", "/m_CompleteDayLists/27", "-1"},
+    {"contest ended 7th", "DailyPuzzleMonthData_2026_2", "/m_CompleteDayLists/0", "repeated"},
+    {"mid-game", "ActSaveData", "/m_LevelGroupId", "-1"},
+    {"mid-game", "ActSaveData", "/m_State", "5"},
+    {"mid-game", "ActSaveData", "/m_CurLevel", "\"x\""},
+    {"contest ended 2nd", "ActSaveData", "/m_Season", "\"x\""},
+};
+
+MemberDamage DamagedAsSeen(const Seen& seen, const Save& save)
+{
+    const Json record = ParseJson(std::get<std::string>(save.at(seen.key)));
+    const Json::json_pointer where(seen.where);
+    const bool isNamed = seen.form == "missing" || seen.form == "repeated";
+    return Damaged(seen.key, record, where, {seen.form, isNamed ? std::nullopt : std::optional(ParseJson(seen.form))});
 }
 
 class DamagedMemberSoak : public DamagedSave {
@@ -577,11 +1007,29 @@ protected:
         const Save midGame = MidGame(m_Rich);
         for (const auto& [key, value] : midGame)
             m_Rich[key] = value;
+        m_MidGame = m_Rich;
+        ASSERT_TRUE(StartWith({}));
+        const SpriteAssets& sprites = DataManager::Instance()->Sprites();
+        m_Counts = {int(sprites.m_BgThemeLists.size()), int(sprites.m_TileLists.size()),
+                    int(sprites.m_PlayerHeadLists.size()), DataManager::Instance()->GetBotNameListsCount()};
+        Quit();
     }
 
-    /// Starts on the mid-game save with that change, plays the journey and says what the player then has.
+    /// Makes the fixture's save the sound one, and says which records it sweeps.
+    Save UseFixture(const Fixture& fixture)
+    {
+        m_Rich = m_MidGame;
+        const Save changes = fixture.changes(m_MidGame);
+        for (const auto& [key, value] : changes)
+            m_Rich[key] = value;
+        return changes;
+    }
+
+    /// Starts on the sound save with that change, plays the journey and says what the player then has.
     std::optional<Holdings> Journey(Save changes)
     {
+        Quit();
+        fs::remove(m_Options.engine.folders.state / "analytics/service.jsonl"); // Those of earlier journeys.
         if (!StartWith(std::move(changes)))
             return std::nullopt;
         TestPlayer player(Game());
@@ -609,16 +1057,17 @@ protected:
         EXPECT_TRUE(player.WinLevel());
         EXPECT_TRUE(player.ReachBoard());
         EXPECT_TRUE(ReturnHome()) << Join(Game().Panels(), ", ");
-        // The daily puzzle, and the chests of this month and the last.
+        // Last month's chest, and the daily puzzle. This month can't be won whole by its first day.
         if (TapWhenReady("HomePanel/m_BtnDaily", 5s)) {
-            for (const char* button : {"DailyPuzzleUI/m_BtnRewardBox", "DailyPuzzleUI/m_BtnLeft",
-                                       "DailyPuzzleUI/m_BtnRewardBox", "DailyPuzzleUI/m_BtnRight"}) {
-                if (IsShown(button))
-                    Game().Tap(button);
-                Game().Wait(1s);
-                if (Game().Panels().back() != "Prefabs/DailyPuzzleUI")
+            Game().Wait(2s);
+            for (const char* button :
+                 {"DailyPuzzleUI/m_BtnLeft", "DailyPuzzleUI/m_BtnRewardBox", "DailyPuzzleUI/m_BtnRight"}) {
+                if (TapWhenReady(button, 2s))
+                    Game().Wait(1s);
+                for (int tries = 0; tries < 10 && Game().Panels().back() != "Prefabs/DailyPuzzleUI"; ++tries) {
                     player.TapPlainestButton();
-                Game().Wait(1s);
+                    Game().Wait(1s);
+                }
             }
             if (TapWhenReady("DailyPuzzleUI/m_BtnPlay", 5s)) {
                 EXPECT_TRUE(player.WinLevel());
@@ -632,8 +1081,16 @@ protected:
             Game().Wait(5s);
         }
         EXPECT_TRUE(ReturnHome()) << Join(Game().Panels(), ", ");
+        const std::vector<Json> spends = SentEvents("spend_virtual_currency");
         Quit();
-        return HoldingsOf(ReadSave());
+        Holdings holdings = HoldingsOf(ReadSave());
+        // What was spent on the boards was paid all the same.
+        for (const Json& spend : spends) {
+            const Json& data = spend["data"];
+            const bool isHint = MemberOr(data, "virtual_currency_name", std::string()) == LowerCaseName(PropType::Hint);
+            (isHint ? holdings.hints : holdings.shuffles) += MemberOr(data, "value", 0);
+        }
+        return holdings;
     }
 
     static Holdings HoldingsOf(const Save& save)
@@ -667,6 +1124,7 @@ protected:
         for (const Json& chest : record(GameDefine::PendingRewards)) {
             holdings.hints += MemberOr(chest, "hints", 0);
             holdings.shuffles += MemberOr(chest, "shuffles", 0);
+            ++holdings.owed;
         }
         std::map<std::string, int>& held = holdings.held;
         held["main level"] = number(GameDefine::CurrentLevel);
@@ -683,6 +1141,7 @@ protected:
 
         const Json contest = record(RankConst::RankDataKey);
         held["contest score"] = MemberOr(contest, "m_Score", 0);
+        held["contest goal"] = MemberOr(contest, "m_CardID", 0);
         const Json rows = MemberOr(contest, "m_BotDataLists", Json::array());
         for (std::size_t place = 0; place < rows.size(); ++place) {
             if (MemberOr(rows[place], "m_NameId", 0) == RankBotData::SelfNameId)
@@ -692,7 +1151,12 @@ protected:
         const Json season = record("ActSaveData");
         held["season " + std::to_string(MemberOr(season, "m_Season", 0)) + " level"] =
             MemberOr(season, "m_CurLevel", 0);
-        held["task stage"] = MemberOr(record(GameDefine::DailyTaskData), "m_Stage", 0);
+        const Json board = record(GameDefine::DailyTaskData);
+        held["task stage"] = MemberOr(board, "m_Stage", 0);
+        held["task board done"] = MemberOr(board, "m_IsAllComplete", false);
+        const Json tasks = MemberOr(board, "m_StageTaskLists", Json::array());
+        for (std::size_t task = 0; task < tasks.size(); ++task)
+            held["task " + std::to_string(task) + " count"] = MemberOr(tasks[task], "m_CurCount", 0);
         for (const auto& [key, value] : save) {
             if (!key.starts_with("DailyPuzzleMonthData_"))
                 continue;
@@ -705,42 +1169,129 @@ protected:
         return holdings;
     }
 
-    static void ExpectNoMoreThanItself(const MemberDamage& damage, const Holdings& twin, const Holdings& damaged)
+    /// The twin's journey reaches and collects each state that its fixture pays in.
+    static void ExpectReached(const Fixture& fixture, const Holdings& twin)
     {
-        EXPECT_LE(damaged.hints, twin.hints) << "hints";
-        EXPECT_LE(damaged.shuffles, twin.shuffles) << "shuffles";
-        for (const auto& [name, amount] : twin.held) {
-            if (std::ranges::any_of(damage.excused, [&](const std::string& each) { return name.starts_with(each); }))
-                continue;
-            const auto kept = damaged.held.find(name);
-            EXPECT_GE(kept == damaged.held.end() ? 0 : kept->second, amount) << name << " is lost";
+        for (const auto& [name, amount] : fixture.reached) {
+            const auto held = twin.held.find(name);
+            EXPECT_GE(held == twin.held.end() ? 0 : held->second, amount) << fixture.name << ": " << name;
         }
+        EXPECT_EQ(twin.owed, 0) << fixture.name << ": chests are left owed";
     }
-};
 
-/// The parameter is a share of all damages. The short form takes a sample, in one share.
-const int MemberShares = IsSoak() ? 12 : 1;
+    /// Props that the damage pays beyond what the twin is paid.
+    static std::vector<std::string> PaidTwice(const Excuse& excuse, const Holdings& twin, const Holdings& damaged)
+    {
+        std::vector<std::string> more;
+        if (damaged.hints > twin.hints + excuse.early.x)
+            more.push_back(Format("hints {0} paid, not {1}", damaged.hints, twin.hints));
+        if (damaged.shuffles > twin.shuffles + excuse.early.y)
+            more.push_back(Format("shuffles {0} paid, not {1}", damaged.shuffles, twin.shuffles));
+        return more;
+    }
 
-TEST_P(DamagedMemberSoak, APartThatDoesNotReadCostsItselfAlone)
-{
-    const std::optional<Holdings> twin = Journey({});
-    ASSERT_TRUE(twin);
-    int index = 0, done = 0;
-    std::set<std::string> records;
-    for (const MemberDamage& damage : MemberDamages(m_Rich)) {
-        const bool isFirstOfRecord = records.insert(damage.key).second;
-        if (index++ % MemberShares != GetParam() ||
-            (!IsSoak() && !isFirstOfRecord && !IsSampled(damage.key, damage.where)))
-            continue;
-        SCOPED_TRACE(damage.key + damage.where);
+    /// What the twin holds or is paid and the damaged journey not, beyond what the damaged part is worth.
+    static std::vector<std::string> Lost(const Excuse& excuse, const Holdings& twin, const Holdings& damaged)
+    {
+        std::vector<std::string> lost;
+        if (damaged.hints < twin.hints - excuse.worth.x)
+            lost.push_back(Format("hints {0}, not {1}", damaged.hints, twin.hints));
+        if (damaged.shuffles < twin.shuffles - excuse.worth.y)
+            lost.push_back(Format("shuffles {0}, not {1}", damaged.shuffles, twin.shuffles));
+        for (const auto& [name, amount] : twin.held) {
+            if (std::ranges::any_of(excuse.held, [&](const std::string& each) { return name.starts_with(each); }))
+                continue;
+            const auto floor = excuse.floors.find(name);
+            const int least = floor == excuse.floors.end() ? amount : std::min(amount, floor->second);
+            const auto kept = damaged.held.find(name);
+            if (const int left = kept == damaged.held.end() ? 0 : kept->second; left < least)
+                lost.push_back(Format("{0} {1}, not {2}", name, left, amount));
+        }
+        return lost;
+    }
+
+    /// Plays the damage against its twin: it may pay no more, and lose no more than its own worth.
+    void Compare(const MemberDamage& damage, const Holdings& twin, const char* fixture)
+    {
         Log::Info("Damaged " + damage.key + damage.where);
         const std::optional<Holdings> damaged = Journey({{damage.key, damage.value}});
-        ASSERT_TRUE(damaged);
-        ExpectNoMoreThanItself(damage, *twin, *damaged);
-        ++done;
+        ASSERT_TRUE(damaged) << fixture << ": " << damage.key << damage.where;
+        const std::vector<std::string> more = PaidTwice(damage.excuse, twin, *damaged);
+        const std::vector<std::string> lost = Lost(damage.excuse, twin, *damaged);
+        EXPECT_TRUE(more.empty() && lost.empty())
+            << "BREAK " << fixture << " | " << damage.key << ' ' << damage.where
+            << " | paid twice: " << Join(more, ", ") << " | lost: " << Join(lost, ", ");
     }
-    ReportFigure("damaged member: records", GetParam() == 0 ? std::ssize(records) : 0);
-    ReportFigure("damaged member: members and items", GetParam() == 0 ? index : 0);
+
+    Save m_MidGame;
+    ShippedCounts m_Counts;
+};
+
+/// The parameter is a share of all damages of all fixtures. The short form takes a sample, in one share.
+const int MemberShares = IsSoak() ? 40 : 1;
+
+/// The short form's sample of a fixture's sweep: a few forms of the first member of each record.
+bool IsSampled(const MemberDamage& damage, std::set<std::string>& records)
+{
+    const std::string member = damage.where.substr(0, damage.where.rfind(' '));
+    const std::string form = damage.where.substr(member.size() + 1);
+    const bool isFirst = records.insert(damage.key).second || records.contains(damage.key + member);
+    if (isFirst)
+        records.insert(damage.key + member);
+    return isFirst && (form == "\"x\"" || form == "-1" || form == "missing");
+}
+
+/// The members and items that the damages reach, and the forms that they take.
+void CountIn(const std::vector<MemberDamage>& damages, std::set<std::string>& members, std::set<std::string>& forms)
+{
+    for (const MemberDamage& damage : damages) {
+        const std::size_t blank = damage.where.rfind(' ');
+        members.insert(damage.key + damage.where.substr(0, blank));
+        const std::string form = damage.where.substr(blank + 1);
+        const bool isPastRange = form != "-1" && ParseExactNumber<std::int64_t>(form);
+        forms.insert(isPastRange ? "past its range" : form);
+    }
+}
+
+TEST_P(DamagedMemberSoak, APartThatDoesNotReadCostsItsOwnWorthAlone)
+{
+    int index = 0, done = 0, damages = 0, members = 0;
+    std::set<std::string> forms;
+    const auto isInShare = [&] { return index++ % MemberShares == GetParam(); };
+    for (const Fixture& fixture : Fixtures) {
+        const Save changes = UseFixture(fixture);
+        const bool isMidGame = std::string_view(fixture.name) == "mid-game";
+        const std::vector<MemberDamage> swept = MemberDamages(m_Rich, isMidGame ? Save() : changes, m_Counts);
+        std::set<std::string> reached;
+        CountIn(swept, reached, forms);
+        damages += int(swept.size());
+        members += int(reached.size());
+
+        std::vector<MemberDamage> taken;
+        std::set<std::string> records;
+        for (const MemberDamage& damage : swept) {
+            if (IsSoak() ? isInShare() : IsSampled(damage, records))
+                taken.push_back(damage);
+        }
+        for (const Seen& seen : SeenCases) {
+            if (std::string_view(fixture.name).starts_with(seen.fixture) && (!IsSoak() || isInShare()))
+                taken.push_back(DamagedAsSeen(seen, m_Rich));
+        }
+        if (taken.empty())
+            continue;
+
+        const std::optional<Holdings> twin = Journey({});
+        ASSERT_TRUE(twin) << fixture.name;
+        ExpectReached(fixture, *twin);
+        for (const MemberDamage& damage : taken) {
+            Compare(damage, *twin, fixture.name);
+            ++done;
+        }
+    }
+    ReportFigure("damaged member: fixtures", GetParam() == 0 ? std::ssize(Fixtures) : 0);
+    ReportFigure("damaged member: members and items", GetParam() == 0 ? members : 0);
+    ReportFigure("damaged member: forms", GetParam() == 0 ? std::ssize(forms) : 0);
+    ReportFigure("damaged member: damages, each member or item in each form", GetParam() == 0 ? damages : 0);
     ReportFigure("damaged member: runs", done);
 }
 
