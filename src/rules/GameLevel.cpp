@@ -21,6 +21,25 @@ int ReadNumber(const Json& json, int low, int high)
     return number;
 }
 
+/// Tiles in pairs, each on one of the layers and in a place of its own, and a goal of a kind that a level may have.
+bool HasPlayableLayout(const GameLevel& level)
+{
+    const CardPositions& cards = level.cardList;
+    if (cards.empty() || cards.size() > MaxCardCount || cards.size() % 2 != 0 ||
+        level.groupCount > GameLevel::MaxGroupCount || !GameLevel::IsTargetType(level.targetType))
+        return false;
+    if (!std::ranges::all_of(cards, [&](const auto& card) { return card.layer >= 0 && card.layer < level.groupCount; }))
+        return false;
+    CardPositions sorted = cards;
+    std::ranges::sort(sorted, {}, [](const CardPosition& card) { return std::tuple(card.layer, card.x, card.y); });
+    return std::ranges::adjacent_find(sorted, IsSamePlace) == sorted.end();
+}
+
+int FlipCardCount(const GameLevel& level)
+{
+    return int(std::ranges::count(level.cardList, CardType::Flip, &CardPosition::kind));
+}
+
 } // namespace
 
 bool GameLevel::IsTargetCard(int face, CardType kind) const
@@ -30,17 +49,37 @@ bool GameLevel::IsTargetCard(int face, CardType kind) const
 
 bool GameLevel::IsPlayable() const
 {
-    if (cardList.empty() || cardList.size() > MaxCardCount || cardList.size() % 2 != 0 || groupCount > MaxGroupCount ||
-        !IsTargetType(targetType))
+    return HasPlayableLayout(*this) && HasReachableGoal();
+}
+
+bool GameLevel::HasReachableGoal() const
+{
+    // A goal of no tiles would be reached by the first pair taken, and one of more than the level holds never: the
+    // board would show it unreached until it is cleared. The deal gives a face goal as many tiles as it counts.
+    if (IsValueTarget())
+        return targetCount >= 2 && targetCount % 2 == 0 && targetCount <= std::ssize(cardList);
+    return !IsFlipTarget() || (targetCount >= 1 && targetCount <= FlipCardCount(*this));
+}
+
+bool GameLevel::IsPlayableBoard(std::span<const int> faces, int found) const
+{
+    if (!HasPlayableLayout(*this) || faces.size() != cardList.size())
         return false;
-    // A flip or face goal of no tiles would be reached by the first pair taken.
-    if ((IsFlipTarget() || IsValueTarget()) && targetCount < 1)
-        return false;
-    if (!std::ranges::all_of(cardList, [&](const auto& card) { return card.layer >= 0 && card.layer < groupCount; }))
-        return false;
-    CardPositions sorted = cardList;
-    std::ranges::sort(sorted, {}, [](const CardPosition& card) { return std::tuple(card.layer, card.x, card.y); });
-    return std::ranges::adjacent_find(sorted, IsSamePlace) == sorted.end();
+    if (!IsFlipTarget() && !IsValueTarget())
+        return true;
+    // A board is cleared from the store in the frame that reaches its goal; this one would be won again as it lands.
+    const int held = IsFlipTarget() ? FlipCardCount(*this) : int(std::ranges::count(faces, targetType));
+    return found >= 0 && found < targetCount && targetCount - found <= held;
+}
+
+GameLevel GameLevel::PlayedIn(GameMode mode) const
+{
+    GameLevel played = *this;
+    if (mode != GameMode::Act) {
+        played.targetType = All;
+        played.targetCount = 0;
+    }
+    return played;
 }
 
 int GameLevel::TopLayer() const

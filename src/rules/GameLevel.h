@@ -4,8 +4,10 @@
 #include "core/JsonFwd.h"
 #include "rules/CardConstant.h"
 #include "rules/CardPosition.h"
+#include "rules/GameMode.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -40,11 +42,24 @@ struct GameLevel {
     /// Whether taking this tile counts towards a flip or face target.
     bool IsTargetCard(int face, CardType kind) const;
 
-    /// Whether the game plays it. The loader, the editor's check and the resume of a saved board all go by this, so
-    /// that a board dealt from a level always resumes: it has tiles in pairs, each on one of its layers and in a
-    /// place of its own, and a goal that a level may have, one that asks for some tiles if it counts them. A tile may
-    /// lie half over its neighbour on its layer, as one placed beside another on the editor's half-tile grid does.
+    /// Whether the game plays it as a level. The loader and the editor's check go by this, and the resume of a saved
+    /// board by `IsPlayableBoard`, so that a board dealt from a level always resumes: it has tiles in pairs, each on
+    /// one of its layers and in a place of its own, and a goal that a level may have and that it can reach. A face
+    /// goal counts an even number of tiles from 2 to all of them, and a flip goal from 1 to all its face-down tiles.
+    /// A tile may lie half over its neighbour on its layer, as one placed beside another on the editor's half-tile
+    /// grid does.
     bool IsPlayable() const;
+    /// The goal's part of that: a level of this many tiles, and face-down ones, can reach it.
+    bool HasReachableGoal() const;
+
+    /// Whether the game plays on from a board of this layout, whose tiles show `faces` (one for each entry of
+    /// cardList) once `found` of the goal's tiles have been taken: its tiles lie as a playable level's do, its goal
+    /// is not reached yet, and no more of the goal's tiles are still wanted than it holds.
+    bool IsPlayableBoard(std::span<const int> faces, int found) const;
+
+    /// The level as a mode plays it. Outside the activity every level is won by clearing it, as the editor makes
+    /// them all there: only the activity's deal gives a face goal its tiles.
+    GameLevel PlayedIn(GameMode mode) const;
 
     /// The highest layer that holds a tile, which the tiles' shades count down from. Layers that `groupCount` counts
     /// above it hold nothing.

@@ -13,15 +13,18 @@ namespace {
 
 using Message = std::optional<std::string>;
 
+/// The game's own rule decides, and the message says which part of it the count breaks.
 Message CheckFaceTarget(const GameLevel& level, int count)
 {
+    GameLevel checked = level;
+    checked.targetCount = count;
+    if (checked.HasReachableGoal())
+        return std::nullopt;
     if (count == 0)
         return "目标为0!!!";
     if (count % 2 != 0)
         return "目标必须是偶数!!!!";
-    if (count < 2 || count > std::ssize(level.cardList))
-        return fmt::format("目标必须在2到{}之间!!!", level.cardList.size());
-    return std::nullopt;
+    return fmt::format("目标必须在2到{}之间!!!", level.cardList.size());
 }
 
 Message CheckActivityTarget(const GameLevel& level, int typedCount)

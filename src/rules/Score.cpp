@@ -33,4 +33,13 @@ int CalculateMaxScore(int cardCount)
     return MeanWorth * (2 + comboPairs * FirstMultiplier + comboPairs * (comboPairs - 1) / 2);
 }
 
+bool IsPossibleContestCount(int face, int count, std::span<const int> faces, int taken)
+{
+    if (face == 0)
+        return count == 0;
+    if (face < 1 || face > CardConstant::OrdinaryFaceCount || count < 0 || taken < 0)
+        return false;
+    return count <= std::ranges::count(faces, face) + taken;
+}
+
 } // namespace mahjong

@@ -1,5 +1,7 @@
-/// What a pair is worth.
+/// What a pair is worth, and what a won board adds to the contest.
 #pragma once
+
+#include <span>
 
 namespace mahjong {
 
@@ -11,5 +13,10 @@ int PairScore(int face, int combo);
 
 /// The score that the result dialog measures a win against, for a layout of that many tiles.
 int CalculateMaxScore(int cardCount);
+
+/// Whether a board that was dealt `count` tiles of the contest's face `face` (0, with a count of 0, where it has none)
+/// can have `faces` left once `taken` of its tiles are gone: the face is an ordinary one, and the count no more than
+/// the tiles of that face which are left and all those taken. A won board adds its count to the contest.
+bool IsPossibleContestCount(int face, int count, std::span<const int> faces, int taken);
 
 } // namespace mahjong

@@ -129,12 +129,13 @@ TEST_P(FuzzSoak, LevelFilesAreDealtOrRefused)
         if (!level || !level->IsPlayable())
             return;
         for (const GameMode mode : {GameMode::Act, GameMode::Main}) {
+            const GameLevel played = level->PlayedIn(mode);
             const DealOptions options{FixedFacesOf(level->id), TrapCount(mode, level->id), 5};
-            const std::vector<int> pool = ResolveLevel(mode, *level, m_Random);
+            const std::vector<int> pool = ResolveLevel(mode, played, m_Random);
             if (const auto deal = DealFaces(pool, level->cardList, level->groupCount, m_Random, options)) {
                 EXPECT_EQ(deal->faces.size(), level->cardList.size());
                 // Whatever a level lays out, the board dealt from it resumes: tiles half over each other too.
-                const LevelHistoryData board{.gameLevel = *level, .valueList = deal->faces};
+                const LevelHistoryData board{.gameLevel = played, .valueList = deal->faces};
                 EXPECT_TRUE(LevelHistoryData::Parse(board.ToJson())) << board.ToJson();
                 if (mode == GameMode::Main)
                     dealt.push_back(file);

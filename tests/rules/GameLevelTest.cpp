@@ -48,12 +48,84 @@ TEST(GameLevel, IsPlayableOnlyWithPairsOfTilesEachInItsOwnPlaceOnALayerAndAGoalA
     EXPECT_TRUE(playable({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}));
     EXPECT_FALSE(playable({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}}));
     for (const int target : {GameLevel::AutoTrigger, GameLevel::Flip, 1, CardConstant::CardTypeSize})
-        EXPECT_TRUE(playable({{0, 0, 0}, {2, 0, 0}}, target)) << target;
+        EXPECT_TRUE(playable({{0, 0, 0, CardType::Flip}, {2, 0, 0, CardType::Flip}}, target)) << target;
     for (const int target : {GameLevel::AutoTrigger - 1, CardConstant::CardTypeSize + 1})
         EXPECT_FALSE(playable({{0, 0, 0}, {2, 0, 0}}, target)) << target;
     EXPECT_FALSE(playable({{0, 0, 0}, {2, 0, 0}}, GameLevel::Flip, 0));
     EXPECT_FALSE(playable({{0, 0, 0}, {2, 0, 0}}, 7, -2));
     EXPECT_TRUE(playable({{0, 0, 0}, {2, 0, 0}}, GameLevel::All, 0));
+}
+
+TEST(GameLevel, AGoalCountsNoMoreTilesThanTheLevelCanGiveIt)
+{
+    // Four tiles, the first two face down.
+    const CardPositions four{{0, 0, 0, CardType::Flip}, {2, 0, 0, CardType::Flip}, {4, 0, 0}, {6, 0, 0}};
+    const struct {
+        int targetType;
+        int targetCount;
+        bool playable;
+    } cases[] = {
+        {7, 2, true},
+        {7, 4, true},
+        {7, 100, false},
+        {7, 6, false},
+        {7, 3, false},
+        {7, 1, false},
+        {7, 0, false},
+        {GameLevel::Flip, 1, true},
+        {GameLevel::Flip, 2, true},
+        {GameLevel::Flip, 3, false},
+        {GameLevel::All, 100, true},
+        {GameLevel::AutoTrigger, 100, true},
+    };
+    for (const auto& each : cases) {
+        const GameLevel level{1, 1, four, each.targetType, each.targetCount};
+        EXPECT_EQ(level.IsPlayable(), each.playable) << level.ToJson();
+        EXPECT_EQ(level.HasReachableGoal(), each.playable) << level.ToJson();
+    }
+}
+
+TEST(GameLevel, ABoardPlaysOnWhileItHoldsTheGoalTilesThatAreStillWanted)
+{
+    const CardPositions four{{0, 0, 0, CardType::Flip}, {2, 0, 0, CardType::Flip}, {4, 0, 0}, {6, 0, 0}};
+    const std::vector<int> faces{7, 7, 1, 1};
+    const struct {
+        int targetType;
+        int targetCount;
+        int found;
+        bool plays;
+    } cases[] = {
+        {7, 2, 0, true},
+        {7, 4, 2, true},
+        {7, 100, 0, false},
+        {7, 6, 2, false},
+        {7, 4, 0, false},
+        {7, 2, 2, false},
+        {7, 2, -1, false},
+        {GameLevel::Flip, 4, 2, true},
+        {GameLevel::Flip, 3, 0, false},
+        {GameLevel::All, 100, 0, true},
+        {1, 2, 0, true},
+    };
+    for (const auto& each : cases) {
+        const GameLevel board{1, 1, four, each.targetType, each.targetCount};
+        EXPECT_EQ(board.IsPlayableBoard(faces, each.found), each.plays) << board.ToJson() << " " << each.found;
+    }
+    const GameLevel plain{1, 1, four};
+    EXPECT_FALSE(plain.IsPlayableBoard(std::vector{1, 1}, 0)) << "a face for each tile";
+    EXPECT_FALSE((GameLevel{1, 1, {{0, 0, 0}, {0, 0, 1}}}.IsPlayableBoard(std::vector{1, 1}, 0))) << "a layer it lacks";
+}
+
+TEST(GameLevel, OutsideTheActivityEveryLevelIsWonByClearingIt)
+{
+    const GameLevel level{1, 1, {{0, 0, 0}, {2, 0, 0}}, 7, 2};
+    EXPECT_EQ(level.PlayedIn(GameMode::Act), level);
+    for (const GameMode mode : {GameMode::Main, GameMode::Daily}) {
+        GameLevel cleared = level;
+        cleared.targetType = GameLevel::All;
+        cleared.targetCount = 0;
+        EXPECT_EQ(level.PlayedIn(mode), cleared);
+    }
 }
 
 TEST(GameLevel, TheTopLayerIsTheHighestThatHoldsATileWhateverLayerCountItClaims)

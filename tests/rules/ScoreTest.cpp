@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace mahjong {
 
 TEST(Score, APairIsWorthItsFaceGroupTimesTheCombo)
@@ -16,6 +18,25 @@ TEST(Score, TheMaximumGrowsWithTheLayout)
 {
     for (const auto& [cards, score] : {std::pair{2, 18}, {6, 18}, {7, 108}, {8, 108}, {9, 207}, {144, 27342}})
         EXPECT_EQ(CalculateMaxScore(cards), score) << cards;
+}
+
+TEST(Score, ABoardCountsNoMoreContestTilesThanItHoldsAndHasTaken)
+{
+    const std::vector<int> faces{9, 9, 1, 1};
+    const struct {
+        int face;
+        int count;
+        int taken;
+        bool possible;
+    } cases[] = {
+        {9, 2, 0, true},   {9, 4, 2, true},   {9, 4, 0, false},  {9, 1'000'000, 0, false}, {9, 1'000'000, 90, false},
+        {5, 2, 2, true},   {5, 2, 0, false},  {0, 0, 0, true},   {0, 2, 2, false},         {35, 2, 0, false},
+        {-1, 0, 0, false}, {9, -2, 0, false}, {9, 2, -1, false},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(IsPossibleContestCount(each.face, each.count, faces, each.taken), each.possible)
+            << each.face << " " << each.count << " " << each.taken;
+    }
 }
 
 } // namespace mahjong

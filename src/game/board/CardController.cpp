@@ -56,7 +56,8 @@ void CardController::OnRecover(const LevelHistoryData& historyData, GameMode gam
                .rankCardCount = historyData.RankCardCount};
     game.SetGameTimer(Seconds(historyData.GameTime));
     // The tiles that are left may no longer reach the top, but the layout's layer count is saved with them, and the
-    // loader makes that the top layer of the board as it was dealt, plus one.
+    // loader makes that the top layer of the board as it was dealt, plus one. A board resumes only with each of its
+    // tiles on one of those layers.
     CreateLevel(historyData.valueList, m_CurGameLevel.groupCount - 1);
 }
 

@@ -65,7 +65,7 @@ void CardGroup::ShadeLayers()
 void CardGroup::Create(std::span<const CardPosition> places, std::span<const int> faces, int topLayer)
 {
     m_CardList.clear();
-    m_TopLayer = std::max(topLayer, places.empty() ? 0 : std::ranges::max(places, {}, &CardPosition::layer).layer);
+    m_TopLayer = topLayer;
     for (std::size_t i = 0; i < places.size(); ++i)
         AddCard({places[i], faces[i]});
     RefreshPlaces();

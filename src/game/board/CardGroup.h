@@ -25,7 +25,7 @@ public:
     // ---- Tiles
 
     /// Tile i gets place i and face i. Each tile is shaded by how far under `topLayer`, the highest layer of the board
-    /// as it was dealt, it lies; a higher tile raises the top.
+    /// as it was dealt (`GameLevel::TopLayer` of its level), it lies; no tile lies above it.
     void Create(std::span<const CardPosition> places, std::span<const int> faces, int topLayer);
     /// Makes a taken tile again, and sorts the live tiles into drawing order.
     Card& UndoCard(const CardData& originalCard);

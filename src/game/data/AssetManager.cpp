@@ -1,8 +1,10 @@
 #include "game/data/AssetManager.h"
 
+#include "core/Format.h"
 #include "core/Json.h"
 #include "engine/resources/Resources.h"
 #include "platform/Folders.h"
+#include "rules/GameLevel.h"
 #include "rules/LevelDataGroup.h"
 
 #include <algorithm>
@@ -11,17 +13,19 @@ namespace mahjong {
 
 std::string AssetManager::LoadLevelData(std::string_view path, int id) const
 {
-    // A group is read whole. One of the editor's that doesn't read gives way to the shipped one, and a shipped one that
-    // is missing or doesn't read holds no levels.
+    // A group is read whole, and the level asked for with it. One of the player's own that doesn't read, or whose
+    // level isn't one that the game plays, gives way to the shipped one; a shipped one that is missing or doesn't read
+    // holds no levels.
     try {
-        const auto group =
-            Resources::ReadWhole<LevelDataGroup>(std::string(path) + ".asset", [](const std::string& text) {
-                std::optional<LevelDataGroup> read = LevelDataGroup::Parse(text);
-                if (!read)
-                    throw JsonError("it is no object with a list of texts");
-                return std::move(*read);
-            });
-        return id >= 1 ? group.TextOf(id) : "";
+        return Resources::ReadWhole<std::string>(std::string(path) + ".asset", [id](const std::string& text) {
+            const std::optional<LevelDataGroup> group = LevelDataGroup::Parse(text);
+            if (!group)
+                throw JsonError("it is no object with a list of texts");
+            std::string level = id >= 1 ? group->TextOf(id) : "";
+            if (const auto read = GameLevel::Parse(level); !read || !read->IsPlayable())
+                throw JsonError(Format("its level {0} is missing or is no level that the game plays", id));
+            return level;
+        });
     } catch (const Resources::DamagedResource&) {
         return "";
     }

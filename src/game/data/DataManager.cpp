@@ -120,7 +120,7 @@ std::optional<GameLevel> DataManager::GetLevel(int levelId, GameMode mode) const
         // Layers counted above the top hold no tile. A board resumed from a save is shaded from its layer count, so
         // it must be the one it was dealt with.
         level->groupCount = level->TopLayer() + 1;
-        return level;
+        return level->PlayedIn(mode);
     }
     Log::Error(Format("There is no playable {0} level {1}", LowerCaseName(mode), levelId));
     return std::nullopt;

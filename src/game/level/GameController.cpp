@@ -113,10 +113,13 @@ std::optional<GameController::BoardStart> GameController::PrepareStart(GameMode 
     start.level.id = level;
 
     if (!GuideController::Instance().IsGuideLevel(gameMode, level)) {
-        if (auto saved = GetLevelHistory(gameMode); saved && saved->gameLevel.id == level) {
+        const auto isOfLevel = [&](const std::optional<LevelHistoryData>& board) {
+            return board && board->gameLevel.id == level && board->IsDealtFrom(start.level);
+        };
+        if (auto saved = GetLevelHistory(gameMode); isOfLevel(saved)) {
             start.type = GameStartType::Continue;
             start.stored = std::move(saved);
-        } else if (auto first = GetFirstSaveLevelData(gameMode); first && first->gameLevel.id == level) {
+        } else if (auto first = GetFirstSaveLevelData(gameMode); isOfLevel(first)) {
             start.type = GameStartType::Replay;
             if (!isRetry)
                 start.stored = std::move(first);

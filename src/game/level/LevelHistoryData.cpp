@@ -2,6 +2,7 @@
 
 #include "core/Json.h"
 #include "core/Log.h"
+#include "rules/Score.h"
 
 #include <fmt/format.h>
 
@@ -37,16 +38,23 @@ bool IsPossible(const LevelHistoryData& board)
     const auto isCounter = [](auto count) { return count >= 0 && count <= MaxCounter; };
     const auto counters = {board.Score,        board.PlayCount,      board.useShuffleCount, board.useHintCount,
                            board.useUndoCount, board.DragMatchCount, board.FindTargetCount, board.RankCardCount};
-    // A board is cleared from the store in the frame that wins it; this one would be won again as it lands.
-    const GameLevel& level = board.gameLevel;
-    if ((level.IsFlipTarget() || level.IsValueTarget()) && board.FindTargetCount >= level.targetCount)
-        return false;
-    return board.gameLevel.IsPlayable() && board.valueList.size() == board.gameLevel.cardList.size() &&
-           std::ranges::all_of(board.valueList, isFace) && HasFacesInPairs(board.valueList) &&
+    return std::ranges::all_of(board.valueList, isFace) && HasFacesInPairs(board.valueList) &&
+           board.gameLevel.IsPlayableBoard(board.valueList, board.FindTargetCount) &&
            std::ranges::all_of(counters, isCounter) && isCounter(board.GameTime);
 }
 
 } // namespace
+
+bool LevelHistoryData::IsDealtFrom(const GameLevel& level) const
+{
+    const int taken = std::max(int(level.cardList.size()) - int(gameLevel.cardList.size()), 0);
+    if (IsPossibleContestCount(RankCardID, RankCardCount, valueList, taken))
+        return true;
+    Log::Warning(fmt::format("A saved board is ignored: it counts {} tiles of the contest's face {}, and its level {} "
+                             "has {} tiles",
+                             RankCardCount, RankCardID, gameLevel.id, level.cardList.size()));
+    return false;
+}
 
 const char* LevelHistoryData::KeyOf(GameMode mode)
 {

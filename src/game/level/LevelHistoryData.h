@@ -38,6 +38,10 @@ struct LevelHistoryData {
     /// Nothing for the empty text, for one that is unreadable and for a board that can't exist.
     static std::optional<LevelHistoryData> Parse(std::string_view text);
 
+    /// Whether it can be a board that was dealt from `level`, the whole layout as the loader gives it: the contest
+    /// counts no more tiles of its face than are left and were taken. Says in the log why not.
+    bool IsDealtFrom(const GameLevel& level) const;
+
     bool operator==(const LevelHistoryData&) const = default;
 };
 

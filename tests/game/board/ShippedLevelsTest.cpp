@@ -28,7 +28,7 @@ bool IsClearedInDealingOrder(const GameLevel& level, const Deal& deal)
 
 } // namespace
 
-TEST(ShippedLevels, EveryPlainDealIsClearedByTakingItsPairsInDealingOrder)
+TEST(ShippedLevels, EveryOneIsPlayableAndEveryPlainDealIsClearedByTakingItsPairsInDealingOrder)
 {
     Random random(1);
     int levels = 0;
@@ -40,6 +40,7 @@ TEST(ShippedLevels, EveryPlainDealIsClearedByTakingItsPairsInDealingOrder)
             if (text.empty())
                 continue;
             const GameLevel level = GameLevel::Parse(text).value();
+            ASSERT_TRUE(level.IsPlayable()) << file.path() << ", level " << level.id;
             const std::vector<int> pool = ResolveLevel(GameMode::Act, level, random);
             const std::optional<Deal> deal = DealFaces(pool, level.cardList, level.groupCount, random);
             ASSERT_TRUE(deal && IsClearedInDealingOrder(level, *deal)) << file.path() << ", level " << level.id;

@@ -32,13 +32,21 @@ TEST_F(GameData, NumbersPastTheLastLevelWrapIntoTheStoredOnes)
         EXPECT_EQ(m_Data->GetLevel(number, mode).value_or(GameLevel()).id, local) << number;
 }
 
-TEST_F(GameData, ALevelThatIsMissingOrMalformedIsLoggedAndIsNone)
+TEST_F(GameData, ALevelOfThePlayersThatIsMissingOrMalformedIsLoggedAndTheShippedOneIsRead)
 {
+    const std::vector<std::optional<GameLevel>> shipped{
+        m_Data->GetLevel(1, GameMode::Main), m_Data->GetLevel(2, GameMode::Main), m_Data->GetLevel(3, GameMode::Main)};
     const Json group{{"m_LevelDataLists", {"{\"id\": ", "{}"}}};
-    ASSERT_FALSE(ReplaceFile(AppFolders().UserResources() / "Levels/Main_1/LevelDataGroup_0.asset", ToJsonText(group)));
-    for (const int number : {-100, 0, 1, 2, 3})
+    const auto copy = AppFolders().UserResources() / "Levels/Main_1/LevelDataGroup_0.asset";
+    ASSERT_FALSE(ReplaceFile(copy, ToJsonText(group)));
+    for (const int number : {1, 2, 3}) {
+        EXPECT_EQ(m_Data->GetLevel(number, GameMode::Main), shipped.at(std::size_t(number - 1))) << number;
+        EXPECT_TRUE(
+            m_Log.Contains(Format("The resource {0} is missing or damaged: its level {1}", copy.string(), number)));
+    }
+    for (const int number : {-100, 0})
         EXPECT_FALSE(m_Data->GetLevel(number, GameMode::Main)) << number;
-    EXPECT_EQ(m_Log.Count("no playable main level"), 5);
+    EXPECT_EQ(m_Log.Count("no playable main level"), 2);
 }
 
 TEST_F(GameData, EveryPictureExistsAndAnIndexOutsideItsTableFallsBack)

@@ -123,15 +123,15 @@ TEST_F(LevelFlow, TheBoardTakesNoInputWhileARetryWaitsForItsAd)
     EXPECT_EQ(Board().RemainingCardCount(), Level().LevelGemCount());
 }
 
-TEST_F(LevelFlow, ALevelThatIsMissingOrCannotBeDealtSendsThePlayerBackAndChangesNothing)
+TEST_F(LevelFlow, ALevelThatCannotBeDealtSendsThePlayerBackAndChangesNothing)
 {
+    // A level of the player's own that is missing gives way to the shipped one, which the journeys show.
     const GameLevel neverDealt{1, 3, {{0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {1, 1, 1}, {1, 1, 2}, {8, 0, 0}}};
-    ReplaceLevels("Main_1/LevelDataGroup_1", "");
     ReplaceLevels("Main_1/LevelDataGroup_2", neverDealt.ToJson());
     StartLoose({1, 1, 2, 2});
-    for (const int level : {101, 201}) {
+    for (int tries = 0; tries < 2; ++tries) {
         const auto saved = Saved();
-        Level().Load(GameMode::Main, level, false);
+        Level().Load(GameMode::Main, 201, false);
         EXPECT_TRUE(WaitForPanel("HomePanel"));
         EXPECT_FALSE(Game().IsOpen("GamePanel"));
         EXPECT_TRUE(Game().Find("MessagePanel"));

@@ -53,7 +53,8 @@ TEST(LevelHistoryData, ABoardResumesWhenItsLevelCouldBeDealtItAndItCanStillBeWon
         {{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {3, 1, 0}}, {1, 1, 2, 2}},
         {four, {35, 35, 36, 36}}, // every flower matches every flower, and a season every season
         {four, {1, 1, 2, 2}, GameLevel::AutoTrigger},
-        {four, {1, 1, 2, 2}, CardConstant::CardTypeSize},
+        {four, {36, 36, 2, 2}, CardConstant::CardTypeSize},
+        {four, {1, 1, 2, 2}, CardConstant::CardTypeSize, false}, // the goal's tiles are gone
         {{{0, 0, 0}, {2, 0, 0}, {4, 0, 0}}, {1, 1, 2}, GameLevel::All, false},
         {four, {5, 6, 7, 8}, GameLevel::All, false},
         {four, {35, 35, 35, 36}, GameLevel::All, false},
