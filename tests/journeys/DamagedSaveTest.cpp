@@ -901,7 +901,11 @@ MemberDamage Damaged(const std::string& key, const Json& record, const Json::jso
         Json& list = damaged[where.parent_pointer()];
         list.insert(list.begin() + std::stoi(where.back()) + 1, record[where]);
     }
-    return {key, where.to_string() + ' ' + form.name, ToJsonText(damaged), Excused({key, record, where})};
+    Excuse excuse = Excused({key, record, where});
+    // A day claimed that repeats one before it reads as one that doesn't, which is the day of its own place.
+    if (!form.value && form.name == "repeated" && key == GameDefine::SignInData)
+        excuse = SignInDay(excuse, std::stoi(where.back()) + 2);
+    return {key, where.to_string() + ' ' + form.name, ToJsonText(damaged), excuse};
 }
 
 /// Each member and item of a record, at any depth, in each form.

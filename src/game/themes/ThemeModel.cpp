@@ -64,15 +64,15 @@ bool MendLists(ThemeData& data)
 void ThemeModel::InitData()
 {
     const ThemeData fresh{FreeThemes, FreeThemes};
-    std::optional<ThemeData> stored;
-    if (const std::string text = PlayerPrefsUtil::GetString(GameDefine::ThemeUnLockData); !text.empty()) {
-        stored = JsonUtil::DeserializeJsonToObj<ThemeData>(text, GameDefine::ThemeUnLockData, fresh);
-        if (!stored)
-            PlayerPrefsUtil::detail::LogIgnoredRecord(GameDefine::ThemeUnLockData);
-    }
-    const bool isWhole = stored && MendLists(*stored);
+    bool isWhole = true;
+    const auto mend = [&](ThemeData& data, const UnreadParts& unread) {
+        isWhole = MendLists(data) && unread.IsEmpty();
+        return true;
+    };
+    const std::optional<ThemeData> stored =
+        PlayerPrefsUtil::GetValid<ThemeData>(GameDefine::ThemeUnLockData, mend, fresh);
     m_ThemeData = stored.value_or(fresh);
-    if (!isWhole)
+    if (!stored || !isWhole)
         SaveData();
 }
 
