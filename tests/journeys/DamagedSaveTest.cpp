@@ -49,7 +49,8 @@ const Save RareKeys{{"BPlay", 40},
                     {GameDefine::CurrentActivteDate, 1},
                     {GameDefine::RankScore, "2026-03-01 00:00:00"},
                     {GameDefine::RankGift1, "2026-03-01 00:00:00"},
-                    {GameDefine::PendingRewards, R"([{"occasion":1,"hints":1,"shuffles":1}])"}};
+                    {GameDefine::PendingRewards, R"([{"occasion":1,"hints":1,"shuffles":1}])"},
+                    {RankConst::StartDialogOwedKey, 1}};
 
 /// What may change along with a key, since the game has to make it anew.
 const std::multimap<std::string, std::string> Dependents{{GameDefine::PendingRewards, "PropCount"},

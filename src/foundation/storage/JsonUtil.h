@@ -66,20 +66,6 @@ std::optional<T> DeserializeJsonToObj(std::string_view text, std::string_view na
     return stored ? std::optional<T>(std::move(stored->record)) : std::nullopt;
 }
 
-/// The value as a `T`, read strictly; none when it is not one. For a record's owner that takes a member that doesn't
-/// read from the others.
-template <class T>
-std::optional<T> TryRead(const Json& json)
-{
-    try {
-        T value{};
-        ReadJson(json, value);
-        return value;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 /// The file is replaced in one step. A failure is logged and leaves the old file.
 bool WriteJsonStrToFile(const std::filesystem::path& path, std::string_view json);
 
