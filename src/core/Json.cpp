@@ -116,6 +116,8 @@ void detail::RequireInRange(std::int64_t number, const JsonRange& range)
 {
     if (number < range.min || number > range.Max())
         throw JsonError(fmt::format("expected a number from {} to {}, not {}", range.min, range.Max(), number));
+    if (range.step > 1 && (number - range.min) % range.step != 0)
+        throw JsonError(fmt::format("expected a number from {} in steps of {}, not {}", range.min, range.step, number));
 }
 
 std::string JsonReading::RelativeName(const std::string& part)

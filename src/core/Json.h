@@ -39,6 +39,7 @@ void to_json(Json& json, const DateTime& record);
 void from_json(const Json& json, DateTime& record);
 
 /// What the game itself writes in a member of a record: a whole number from `min` to `max` (an enum's number, say),
+/// in steps of `step`,
 /// and in a list each item so, each once when `items` is `Distinct`. A forgiving read takes a value outside its range,
 /// or an item that repeats one before it, exactly as one that doesn't read. Declared beside the record's JSON form.
 struct JsonRange {
@@ -50,6 +51,8 @@ struct JsonRange {
     Items items = Any;
     /// The highest value, when it is known only as the game runs: the count of a table, less one, say.
     std::int64_t (*maxOf)() = nullptr;
+    /// The values go from `min` in steps of this: a day's seconds for a midnight, say.
+    std::int64_t step = 1;
 
     std::int64_t Max() const { return maxOf ? maxOf() : max; }
 };

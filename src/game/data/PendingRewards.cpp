@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 namespace mahjong {
 
@@ -26,8 +25,8 @@ struct OwedChest {
 // rather than changed; the others are still owed.
 constexpr auto OwedChestRanges = std::to_array<JsonRange>({
     {"occasion", int(GameMode::None), int(GameMode::Rank)},
-    {"hints", 0, std::numeric_limits<int>::max()},
-    {"shuffles", 0, std::numeric_limits<int>::max()},
+    {"hints", 0, RewardInfo::MostOfAKindInAChest},
+    {"shuffles", 0, RewardInfo::MostOfAKindInAChest},
 });
 MAHJONG_JSON_RECORD_WHOLE(OwedChest, "occasion hints shuffles", OwedChestRanges, occasion, hints, shuffles)
 

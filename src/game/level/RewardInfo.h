@@ -22,6 +22,9 @@ struct RewardInfo {
     int m_Num = 0;
 
     /// For a won level, or for a final place on the leaderboard. Empty when it earns nothing.
+    /// The most props of one kind that a chest holds: a month's of daily puzzles.
+    static constexpr int MostOfAKindInAChest = 3;
+
     static std::vector<RewardInfo> GetCompleteReward(int level, GameMode gameMode);
 
     /// For a completed stage (1 to 3) of the task board.

@@ -125,7 +125,18 @@ bool MendRows(RankData& contest, const UnreadParts& unread)
     }
     bool isWhole = !unread.LacksWithin("m_BotDataLists");
 
-    // Whose each row is. A row whose name is borne above it repeats that row.
+    // Whose each row is. Of the rows that bear the player's name only the lowest is the player's, which never raises
+    // the player; the others are opponents whose names don't read. A row whose name is borne above it repeats that
+    // row.
+    const auto isSelf = [](const Row& row) { return row.isNameRead && row.data.IsSelf(); };
+    if (const auto lowest = std::ranges::find_if(board.rbegin(), board.rend(), isSelf); lowest != board.rend()) {
+        for (auto row = std::next(lowest); row != board.rend(); ++row) {
+            if (isSelf(*row)) {
+                Log::Warning("A row of the contest above the player's bears the player's name; it is an opponent's");
+                row->isNameRead = false;
+            }
+        }
+    }
     std::vector<Row> rows;
     const auto isBorne = [&](int name) {
         return std::ranges::any_of(rows, [&](const Row& row) { return row.isNameRead && row.data.m_NameId == name; });

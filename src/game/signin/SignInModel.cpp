@@ -41,17 +41,18 @@ void CountAsClaimed(SignInData& data, int day)
 }
 
 /// Whether each day claimed that reads is the day of its place in the stored list, as when the days are claimed as
-/// they come, one a day from day 1.
+/// they come, one a day from day 1. The places of the items left out that `isAPlace` refuses are not counted.
+template <class IsAPlace>
 bool AreInTheirPlaces(const std::vector<int>& days,
-                      const std::vector<std::pair<std::size_t, UnreadParts::Why>>& leftOut)
+                      const std::vector<std::pair<std::size_t, UnreadParts::Why>>& leftOut, const IsAPlace& isAPlace)
 {
-    std::size_t place = 0, left = 0;
+    std::size_t place = 0, counted = 0, left = 0;
     for (const int day : days) {
-        while (left < leftOut.size() && leftOut[left].first == place)
-            ++left, ++place;
-        if (day != int(place) + 1)
+        for (; left < leftOut.size() && leftOut[left].first == place; ++left, ++place)
+            counted += isAPlace(leftOut[left].second);
+        if (day != int(counted) + 1)
             return false;
-        ++place;
+        ++place, ++counted;
     }
     return true;
 }
@@ -66,8 +67,22 @@ bool AreInTheirPlaces(const std::vector<int>& days,
 bool MendAndCheck(SignInData& data, const UnreadParts& unread)
 {
     const bool isDayRead = !unread.Lacks("m_CurDay");
-    const auto leftOut = unread.LeftOutOf("m_RewardDayLists");
-    if (!unread.Lacks("m_RewardDayLists") && AreInTheirPlaces(data.m_RewardDayLists, leftOut)) {
+    auto leftOut = unread.LeftOutOf("m_RewardDayLists");
+    using Why = UnreadParts::Why;
+    const auto isRepeat = [](const auto& item) { return item.second == Why::Repeated; };
+    // A day claimed twice may have taken the place of the day after it, or be a copy of its own.
+    if (!unread.Lacks("m_RewardDayLists") &&
+        !AreInTheirPlaces(data.m_RewardDayLists, leftOut, [](Why) { return true; }) &&
+        AreInTheirPlaces(data.m_RewardDayLists, leftOut, [](Why why) { return why != Why::Repeated; })) {
+        std::erase_if(leftOut, isRepeat);
+        for (std::size_t index = 0; index < leftOut.size(); ++index)
+            leftOut[index].first -=
+                std::size_t(std::ranges::count_if(unread.LeftOutOf("m_RewardDayLists"), [&](const auto& item) {
+                    return isRepeat(item) && item.first < leftOut[index].first;
+                }));
+    }
+    if (!unread.Lacks("m_RewardDayLists") &&
+        AreInTheirPlaces(data.m_RewardDayLists, leftOut, [](Why) { return true; })) {
         for (const auto& [place, why] : leftOut) {
             const int day = int(place) + 1;
             if (day <= (isDayRead ? data.m_CurDay : SignInModel::DayCount) && !IsClaimed(data, day))

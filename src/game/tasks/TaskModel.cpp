@@ -35,7 +35,20 @@ constexpr auto TaskInfoRanges = std::to_array<JsonRange>({
     {"m_LastCount", 0, Most},
 });
 MAHJONG_JSON_RECORD_RANGED(TaskInfo, TaskInfoRanges, m_TaskEnum, m_CardIndex, m_TotalLists, m_CurCount, m_LastCount)
-constexpr auto TaskDataRanges = std::to_array<JsonRange>({{"m_Stage", 1, TaskConst::StageCount}});
+namespace {
+
+/// A board is dealt at a UTC midnight, no later than today's.
+std::int64_t LastMidnight()
+{
+    return TimeCenter::Instance().UTCNow().Date().UnixSeconds();
+}
+
+} // namespace
+
+constexpr auto TaskDataRanges = std::to_array<JsonRange>({
+    {"m_Stage", 1, TaskConst::StageCount},
+    {.member = "m_TimeStamp", .min = 0, .maxOf = LastMidnight, .step = 24 * 60 * 60},
+});
 MAHJONG_JSON_RECORD_RANGED(TaskData, TaskDataRanges, m_Stage, m_TimeStamp, m_IsAllComplete, m_StageTaskLists)
 
 namespace {
@@ -73,8 +86,8 @@ TaskInfo NewTaskOfKind(TaskEnum kind)
 
 /// The stored tasks, mended where a task's part follows from its place. The tasks are places, in the order of their
 /// kinds: a kind that doesn't read is its place's, and the first task of each kind is kept. A kind with no task that
-/// reads gets a new one, with nothing counted, and so do all three when the list doesn't read. Targets that don't
-/// read are the kind's, a face that doesn't read is any, and the count last shown that doesn't read is the count.
+/// reads gets a new one, with nothing counted, and so do all three when the list doesn't read. Targets that aren't the
+/// kind's are the kind's, a face that doesn't read is any, and the count last shown that doesn't read is the count.
 /// Returns whether the tasks were whole.
 bool MendTasks(TaskData& board, const UnreadParts& unread)
 {
@@ -95,7 +108,8 @@ bool MendTasks(TaskData& board, const UnreadParts& unread)
                 task.m_TaskEnum = TaskEnum(places[index]);
             if (task.m_TaskEnum != TaskEnum(kind))
                 continue;
-            if (std::ssize(task.m_TotalLists) != TaskConst::StageCount) {
+            // Each kind has its targets, so others can't be.
+            if (!std::ranges::equal(task.m_TotalLists, StageTargets[std::size_t(kind)])) {
                 task.m_TotalLists.assign(StageTargets[std::size_t(kind)].begin(),
                                          StageTargets[std::size_t(kind)].end());
                 isWhole = false;
