@@ -50,7 +50,7 @@ std::shared_ptr<Device> DeviceFor(const EngineOptions& options)
 
 EngineHost::State::State(EngineHost& host, EngineOptions given)
     : host(host), options(std::move(given)), clock(VirtualStartOf(options)),
-      random(options.seed ? *options.seed : FreshSeed()), logFile(options.folders.state / "mahjong.log"),
+      random(options.seed ? *options.seed : FreshSeed()), logFile(options.folders.LogFile()),
       logSink([this](LogType type, std::string_view message) { logFile.Append(clock.UtcNow(), type, message); }),
       prefs(options.folders.StoreFile()), secrets(options.folders.SecretsFile()), display(DisplayFor(options)),
       device(DeviceFor(options)), sound(options.isHeadless ? std::make_unique<SilentSound>() : OpenSoundOutput()),

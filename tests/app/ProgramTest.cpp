@@ -33,6 +33,12 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    /// Of the log under the test's home.
+    std::vector<std::string> LogLines() const
+    {
+        return Split(ReadFile(m_Folder / ".local/state/mahjong/mahjong.log").value_or(""), '\n');
+    }
+
     TempFolder m_Folder;
     std::vector<std::string> m_Output;
     std::vector<std::string> m_Errors;
@@ -49,13 +55,20 @@ TEST_F(ProgramTest, WhatKeepsTheGameFromStartingIsOneLineAndAFailure)
                                                          {"mahjong --config bad.json", "line 3"},
                                                          {"mahjong-drive --now tomorrow", "--now"}};
     for (const auto& [command, complaint] : cases) {
-        EXPECT_GT(Run(command), 0) << command;
+        const int status = Run(command);
+        EXPECT_GT(status, 0) << command;
         EXPECT_THAT(m_Errors, ElementsAre(HasSubstr(complaint)));
+        // A player who starts the game from a desktop sees no standard error: what keeps it from starting, beyond a
+        // flag mistyped, is in the log as well.
+        if (status == 1) {
+            EXPECT_THAT(LogLines(), testing::Contains(HasSubstr(complaint))) << command;
+        }
     }
 
     const KeyValueStore firstCopy(m_Folder / ".local/share/mahjong/prefs.db");
     EXPECT_GT(Run("mahjong-drive"), 0);
     EXPECT_THAT(m_Errors, ElementsAre(HasSubstr("already running")));
+    EXPECT_THAT(LogLines(), testing::Contains(HasSubstr("already running")));
 }
 
 TEST_F(ProgramTest, AShippedTableThatDoesNotReadStopsTheGameAtStartAndLeavesTheSaveAsItWas)
@@ -98,8 +111,10 @@ TEST_F(ProgramTest, AShippedTableThatDoesNotReadStopsTheGameAtStartAndLeavesTheS
         EXPECT_GT(Run(fmt::format("'{}' --now 2026-03-01T12:00:00Z", (install / "bin/mahjong-drive").string()),
                       "wait 8\npanels\nback\nwait 2\n"),
                   0);
-        EXPECT_THAT(m_Errors, testing::Contains(HasSubstr(fmt::format("The resource {} is missing or damaged",
-                                                                      (install / "share/mahjong" / table).string()))));
+        const std::string reason =
+            fmt::format("The resource {} is missing or damaged", (install / "share/mahjong" / table).string());
+        EXPECT_THAT(m_Errors, testing::Contains(HasSubstr(reason)));
+        EXPECT_THAT(LogLines(), testing::Contains(HasSubstr(reason)));
         EXPECT_THAT(m_Output, testing::Not(testing::Contains(HasSubstr("\"ok\"")))) << "no command is carried out";
         EXPECT_EQ(StoreFile::Read(store), before);
     }
