@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <tuple>
+
 namespace mahjong {
 namespace {
 
@@ -91,13 +93,19 @@ TEST_F(ProgramTest, AShippedTableThatDoesNotReadStopsTheGameAtStartAndLeavesTheS
     }
     const StoredValues before = StoreFile::Read(store);
 
-    // One name, one face of the first tile style, or one of the ads' ids becomes a number.
-    const std::pair<const char*, const char*> damages[] = {{"RankBotNameGroup.json", "/m_BotNameLists/3"},
-                                                           {"SpriteAssets.json", "/m_TileLists/0/m_NormalCardLists/0"},
-                                                           {"NuboSettings.json", "/ADSetting/Android_Banner_ID"},
-                                                           {"nubo_services.json", "/ad_settings/max_ids_android/0"}};
-    for (const auto& [table, item] : damages) {
-        SCOPED_TRACE(table);
+    // One name, one face of the first tile style, or one of the ads' ids becomes a number. Or a table reads but lacks
+    // what the game draws from.
+    const std::tuple<const char*, const char*, Json> damages[] = {
+        {"RankBotNameGroup.json", "/m_BotNameLists/3", 7},
+        {"SpriteAssets.json", "/m_TileLists/0/m_NormalCardLists/0", 7},
+        {"NuboSettings.json", "/ADSetting/Android_Banner_ID", 7},
+        {"nubo_services.json", "/ad_settings/max_ids_android/0", 7},
+        {"SpriteAssets.json", "/m_PlayerHeadLists", Json::array()},
+        {"SpriteAssets.json", "/m_DailyMonthLists", Json::array()},
+        {"SpriteAssets.json", "/m_RankIconLists", Json::array()},
+        {"nubo_services.json", "", Json::object()}};
+    for (const auto& [table, item, value] : damages) {
+        SCOPED_TRACE(fmt::format("{} {}", table, item));
         fs::remove_all(install / "share");
         ASSERT_TRUE(fs::create_directories(install / "share/mahjong"));
         for (const fs::directory_entry& entry : fs::directory_iterator(shipped)) {
@@ -105,7 +113,7 @@ TEST_F(ProgramTest, AShippedTableThatDoesNotReadStopsTheGameAtStartAndLeavesTheS
                 fs::create_symlink(entry.path(), install / "share/mahjong" / entry.path().filename());
         }
         Json damaged = ParseJson(ReadFile(shipped / table).value());
-        damaged.at(Json::json_pointer(item)) = 7;
+        damaged.at(Json::json_pointer(item)) = value;
         ASSERT_FALSE(ReplaceFile(install / "share/mahjong" / table, ToJsonText(damaged)));
 
         EXPECT_GT(Run(fmt::format("'{}' --now 2026-03-01T12:00:00Z", (install / "bin/mahjong-drive").string()),

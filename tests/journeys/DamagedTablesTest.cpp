@@ -8,6 +8,10 @@
 #include "services/remote/NuboSettings.h"
 #include "support/ProgressionTest.h"
 
+#include <fmt/format.h>
+
+#include <tuple>
+
 namespace mahjong {
 namespace {
 
@@ -15,19 +19,33 @@ class DamagedTablesTest : public ProgressionTest {};
 
 TEST_F(DamagedTablesTest, ADamagedCopyIsNamedAndTheShippedTableIsPlayedOn)
 {
-    // One name, one face of the first tile style, or one of the ads' ids becomes a number.
-    const std::pair<const char*, const char*> damages[] = {{"RankBotNameGroup.json", "/m_BotNameLists/3"},
-                                                           {"SpriteAssets.json", "/m_TileLists/0/m_NormalCardLists/0"},
-                                                           {"NuboSettings.json", "/ADSetting/Android_Banner_ID"},
-                                                           {"nubo_services.json", "/ad_settings/max_ids_android/0"}};
+    // One name, one face of the first tile style, or one of the ads' ids becomes a number. Or a table reads but lacks
+    // what the game draws from: a list of pictures, a picture, the ads' section or their ids.
+    const std::tuple<const char*, const char*, Json> damages[] = {
+        {"RankBotNameGroup.json", "/m_BotNameLists/3", 7},
+        {"SpriteAssets.json", "/m_TileLists/0/m_NormalCardLists/0", 7},
+        {"NuboSettings.json", "/ADSetting/Android_Banner_ID", 7},
+        {"nubo_services.json", "/ad_settings/max_ids_android/0", 7},
+        {"SpriteAssets.json", "/m_PlayerHeadLists", Json::array()},
+        {"SpriteAssets.json", "/m_DailyMonthLists", Json::array()},
+        {"SpriteAssets.json", "/m_RankIconLists", Json::array()},
+        {"SpriteAssets.json", "/m_RankGameIconLists", Json::array()},
+        {"SpriteAssets.json", "/m_TileLists/2/m_RankCardLists/4", "tiles2/nothing"},
+        {"SpriteAssets.json", "/m_BgThemeLists/3/Kuang", ""},
+        {"SpriteAssets.json", "/m_DailyMonthLists/11/m_Icon", "trophies/month_13_icon"},
+        {"nubo_services.json", "", Json::object()},
+        {"nubo_services.json", "/ad_settings", Json::object()},
+        {"nubo_services.json", "/ad_settings/max_ids_android", Json::array({"sample-banner", ""})}};
     constexpr const char* Themes = R"({"m_BgLists":[0,1,2,3],"m_TileLists":[0,1,2,3]})";
-    for (const auto& [table, item] : damages) {
-        SCOPED_TRACE(table);
+    for (const auto& [table, item, value] : damages) {
+        SCOPED_TRACE(fmt::format("{} {}", table, item));
+        EXPECT_THAT(m_Log.Lines(LogType::Exception), testing::IsEmpty());
+        m_Log.Clear();
         Store().DeleteAll();
         Store().SetString(GameDefine::ThemeUnLockData, Themes);
         const std::filesystem::path copy = m_Options.engine.folders.UserResources() / table;
         Json damaged = ParseJson(ReadFile(m_Options.engine.folders.resources / table).value());
-        damaged.at(Json::json_pointer(item)) = 7;
+        damaged.at(Json::json_pointer(item)) = value;
         ASSERT_FALSE(ReplaceFile(copy, ToJsonText(damaged)));
 
         // The first entry at level 26 opens the first contest, which draws its opponents' names.
@@ -40,7 +58,16 @@ TEST_F(DamagedTablesTest, ADamagedCopyIsNamedAndTheShippedTableIsPlayedOn)
         for (int style = 0; style < 4; ++style) {
             PlayerDataModule::Instance().SetCurrentStyle(style);
             EXPECT_TRUE(DataManager::Instance()->CardIcon(1)) << style;
+            EXPECT_TRUE(DataManager::Instance()->GetRankGameIconByID(RankConst::RankIconNum - 1)) << style;
         }
+        const DataManager& art = *DataManager::Instance();
+        for (int head = 0; head < RankConst::BotHeadCount; ++head)
+            EXPECT_TRUE(art.GetHeadByID(head)) << head;
+        for (int icon = 0; icon < RankConst::RankIconNum; ++icon)
+            EXPECT_TRUE(art.GetRankIconByID(icon)) << icon;
+        ASSERT_EQ(art.Sprites().m_DailyMonthLists.size(), 12);
+        EXPECT_TRUE(art.GetDailyMonthData(11).m_Icon);
+        EXPECT_TRUE(art.Sprites().m_BgThemeLists.at(3).Kuang);
         EXPECT_EQ(NuboSettings::Instance().ADSetting.Android_Banner_ID, "sample-banner");
         EXPECT_THAT(NuboSettings::ShippedServices(), testing::HasSubstr(R"(["sample-banner",)"));
         Quit();

@@ -22,6 +22,13 @@ const Sprite* FindSprite(std::string_view path)
     return &sprite->second;
 }
 
+bool HasSprite(std::string_view path)
+{
+    const auto slash = path.rfind('/');
+    return slash != path.npos &&
+           ResourceLibrary::Current().Atlas(path.substr(0, slash)).contains(path.substr(slash + 1));
+}
+
 const Sprite* LoadSprite(std::string_view path)
 {
     const Sprite* sprite = FindSprite(path);

@@ -25,6 +25,9 @@ const Sprite* LoadSprite(std::string_view path);
 /// The same without the error, for art that may well not exist.
 const Sprite* FindSprite(std::string_view path);
 
+/// Whether the sprite exists, without asking for its pixels.
+bool HasSprite(std::string_view path);
+
 /// Every sprite of an atlas, in the order of their names.
 std::vector<const Sprite*> LoadSprites(std::string_view atlas);
 
