@@ -68,6 +68,22 @@ void RequestQuit()
     Running().isQuitRequested = true;
 }
 
+void StopRun(std::exception_ptr failure)
+{
+    std::unique_lock lock(Running().failureMutex);
+    if (Running().failure)
+        return;
+    Running().failure = failure;
+    lock.unlock();
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    } catch (...) {
+        Log::Error("The run stopped for a reason that is no exception");
+    }
+}
+
 Vec2 Screen::Size()
 {
     return Scene::Current().Root().Size();

@@ -61,12 +61,13 @@ EngineHost::State::State(EngineHost& host, EngineOptions given)
 
 void EngineHost::State::RunFrame(Seconds delta)
 {
+    ThrowFailure();
     prefs.BeginFrame();
     scene.BeginFrame(delta);
     RunQueuedActions();
     input.Deliver();
     scene.Update();
-    if (display)
+    if (display && !HasFailed())
         RunGuarded([this] { display->Draw(); });
     scene.EndFrame();
     ApplyCover();
@@ -74,8 +75,27 @@ void EngineHost::State::RunFrame(Seconds delta)
     device->Update(delta);
     logFile.Update();
     WaitForBackgroundWork();
+    ThrowFailure();
     prefs.Commit();
     secrets.Retry();
+}
+
+bool EngineHost::State::HasFailed()
+{
+    const std::lock_guard lock(failureMutex);
+    return failure != nullptr;
+}
+
+void EngineHost::State::ThrowFailure()
+{
+    std::unique_lock lock(failureMutex);
+    const std::exception_ptr stopped = failure;
+    lock.unlock();
+    if (!stopped)
+        return;
+    // What the frame wrote may rest on what was missing, and so may what the scene writes as it is torn down.
+    prefs.Abandon();
+    std::rethrow_exception(stopped);
 }
 
 void EngineHost::State::RunQueuedActions()
@@ -178,6 +198,7 @@ void EngineHost::Run()
     Seconds lastFrame = state.clock.Real();
     Seconds nextFrame = lastFrame;
     while (!state.isQuitRequested) {
+        state.ThrowFailure();
         state.TakeReport(state.display->GetWindow().Poll());
         const Seconds now = state.clock.Real();
         const Seconds delta = std::min(now - std::exchange(lastFrame, now), LongestDelta);
@@ -195,6 +216,7 @@ void EngineHost::Run()
 
 void EngineHost::Step()
 {
+    m_State->ThrowFailure();
     m_State->clock.Pass(FrameTime);
     if (!m_State->isPaused)
         m_State->RunFrame(FrameTime);

@@ -1,6 +1,7 @@
 #include "game/data/AssetManager.h"
 
 #include "core/Json.h"
+#include "engine/Engine.h"
 #include "engine/resources/Resources.h"
 #include "platform/Folders.h"
 #include "rules/LevelDataGroup.h"
@@ -11,8 +12,9 @@ namespace mahjong {
 
 std::string AssetManager::LoadLevelData(std::string_view path, int id) const
 {
-    // A group is read whole. One of the editor's that doesn't read gives way to the shipped one, and a shipped one that
-    // is missing or doesn't read holds no levels.
+    // A group is read whole. One of the editor's that doesn't read gives way to the shipped one. A shipped one that is
+    // missing or damaged is a damaged installation, which stops the game at the end of the frame as a damaged table
+    // stops it at start; until then it holds no levels.
     try {
         const auto group =
             Resources::ReadWhole<LevelDataGroup>(std::string(path) + ".asset", [](const std::string& text) {
@@ -23,6 +25,7 @@ std::string AssetManager::LoadLevelData(std::string_view path, int id) const
             });
         return id >= 1 ? group.TextOf(id) : "";
     } catch (const Resources::DamagedResource&) {
+        StopRun(std::current_exception());
         return "";
     }
 }

@@ -24,7 +24,8 @@ inline constexpr const char* CardThemeRoot = "CardIcon/";
 class AssetManager : public Singleton<AssetManager> {
 public:
     /// The text of level `id` (from 1) in the group at `path`; empty when the group is missing, damaged or too short.
-    /// A group of the editor's that doesn't read is named in the log, and the shipped one is read in its place.
+    /// A group of the editor's that doesn't read is named in the log, and the shipped one is read in its place. A
+    /// shipped one that is missing or damaged also stops the run (`StopRun`).
     std::string LoadLevelData(std::string_view path, int id) const;
 
     // Each gives null for a missing resource, and remembers that too.
