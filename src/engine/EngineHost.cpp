@@ -272,6 +272,11 @@ bool EngineHost::IsQuitRequested() const
     return m_State->isQuitRequested;
 }
 
+void EngineHost::ThrowFailure()
+{
+    m_State->ThrowFailure();
+}
+
 void EngineHost::SkipWallClock(Seconds span)
 {
     m_State->clock.SkipWallClock(span);

@@ -73,6 +73,9 @@ public:
     bool IsPaused() const;
     bool IsQuitRequested() const;
 
+    /// Throws what stopped the run (`StopRun`), if anything has.
+    void ThrowFailure();
+
     /// For a headless run: moves the wall clock alone, and changes the screen's size.
     void SkipWallClock(Seconds span);
     void Resize(Vec2 pixels);

@@ -2,10 +2,13 @@
 // the game names it and reads the shipped one.
 #include "core/Files.h"
 #include "core/Format.h"
+#include "engine/resources/Resources.h"
 #include "foundation/storage/GameDefine.h"
 #include "game/data/DataManager.h"
 #include "game/rank/RankData.h"
+#include "platform/StoreFile.h"
 #include "services/remote/NuboSettings.h"
+#include "support/DamagedInstall.h"
 #include "support/ProgressionTest.h"
 
 #include <fmt/format.h>
@@ -15,7 +18,35 @@
 namespace mahjong {
 namespace {
 
-class DamagedTablesTest : public ProgressionTest {};
+class DamagedTablesTest : public ProgressionTest {
+protected:
+    /// The game plays on the copy from the next boot on.
+    void DamageShipped(const std::filesystem::path& file, const std::optional<std::string>& bytes)
+    {
+        m_Options.engine.folders.resources = DamagedCopy(m_Shipped, m_Folder / "install", file, bytes);
+    }
+
+    /// Runs `play` and expects it to stop the game with the file named. The store stays as the last whole frame left
+    /// it: neither the frame that found the damage nor the quit writes to it.
+    void ExpectStop(const std::filesystem::path& file, const std::function<void()>& play)
+    {
+        std::optional<StoredValues> stopped;
+        try {
+            play();
+            ADD_FAILURE() << "the game played on";
+        } catch (const Resources::DamagedResource& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(Format("The resource {0} is missing or damaged",
+                                                                (m_Options.engine.folders.resources / file).string())));
+            stopped = StoreFile::Read(m_Options.engine.folders.StoreFile());
+        }
+        Quit();
+        if (stopped) {
+            EXPECT_EQ(StoreFile::Read(m_Options.engine.folders.StoreFile()), *stopped);
+        }
+    }
+
+    const std::filesystem::path m_Shipped = m_Options.engine.folders.resources;
+};
 
 TEST_F(DamagedTablesTest, ADamagedCopyIsNamedAndTheShippedTableIsPlayedOn)
 {
@@ -84,6 +115,63 @@ TEST_F(DamagedTablesTest, AGroupOfLevelsInTheEditorsFolderThatDoesNotReadGivesWa
     ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnLevel"));
     EXPECT_TRUE(TestPlayer(Game()).ReachBoard());
     EXPECT_EQ(m_Log.Count(Format("The resource {0} is missing or damaged", copy.string())), 1);
+}
+
+TEST_F(DamagedTablesTest, AShippedGroupOfLevelsThatIsMissingOrNotAsShippedStopsTheGameWhenItIsFirstNeeded)
+{
+    // Level 3 becomes a copy of level 4 and still reads; or the group doesn't read, or is gone.
+    const auto changed = [&](const std::string& group) {
+        Json levels = ParseJson(ReadFile(m_Shipped / group).value());
+        levels["m_LevelDataLists"][2] = levels["m_LevelDataLists"][3];
+        return ToJsonText(levels);
+    };
+    const std::string first = "Levels/Main_1/LevelDataGroup_0.asset";
+    const std::string third = "Levels/Main_1/LevelDataGroup_2.asset";
+    const std::tuple<int, std::string, std::optional<std::string>> damages[] = {
+        {3, first, changed(first)},
+        {3, first, R"({"m_LevelDataLists": [7)"},
+        {3, first, std::nullopt},
+        {1, first, std::nullopt},
+        {250, third, changed(third)}};
+    for (const auto& [level, group, bytes] : damages) {
+        SCOPED_TRACE(Format("level {0}, {1} {2}", level, group, bytes ? bytes->size() : 0));
+        Store().DeleteAll();
+        DamageShipped(group, bytes);
+        BootAtHome(level);
+        ExpectStop(group, [&] {
+            ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnLevel"));
+            Game().Wait(10s);
+        });
+        EXPECT_EQ(StoreFile::Read(m_Options.engine.folders.StoreFile()).at("CurrentLevel"),
+                  StoredValue(std::int64_t(level)));
+        EXPECT_EQ(m_Log.Count(Format("The resource {0} is missing or damaged",
+                                     (m_Options.engine.folders.resources / group).string())),
+                  1);
+        m_Log.Clear();
+    }
+}
+
+TEST_F(DamagedTablesTest, AShippedAtlasThatIsMissingOrNotAsShippedStopsTheGame)
+{
+    // Its table of contents is gone or changed, a page is gone, or a page of the right size doesn't decode.
+    const std::string contents = ReadFile(m_Shipped / "Art/tiles0.json").value();
+    const std::string page = "Art/tiles0_0.png";
+    const std::tuple<std::string, std::optional<std::string>> atStart[] = {
+        {"Art/tiles0.json", std::nullopt}, {"Art/tiles0.json", contents + " "}, {page, std::nullopt}, {page, "short"}};
+    for (const auto& [file, bytes] : atStart) {
+        SCOPED_TRACE(file);
+        DamageShipped(file, bytes);
+        ExpectStop(file, [&] { Boot(); });
+    }
+
+    DamageShipped(page, std::string(std::filesystem::file_size(m_Shipped / page), 'x'));
+    BootAtHome(4);
+    ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnLevel"));
+    ASSERT_TRUE(TestPlayer(Game()).ReachBoard());
+    ExpectStop(page, [&] {
+        Game().Shot(m_Folder / "board.png");
+        Game().Wait(0.1s);
+    });
 }
 
 } // namespace
