@@ -70,18 +70,9 @@ void RequestQuit()
 
 void StopRun(std::exception_ptr failure)
 {
-    std::unique_lock lock(Running().failureMutex);
-    if (Running().failure)
-        return;
-    Running().failure = failure;
-    lock.unlock();
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        Log::Error(error.what());
-    } catch (...) {
-        Log::Error("The run stopped for a reason that is no exception");
-    }
+    const std::lock_guard lock(Running().failureMutex);
+    if (!Running().failure)
+        Running().failure = std::move(failure);
 }
 
 Vec2 Screen::Size()

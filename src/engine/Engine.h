@@ -42,7 +42,7 @@ void RequestQuit();
 
 /// Ends the run for what it can't go on without, a damaged installation say, as though it had never got past this
 /// frame: the frame is not committed, nothing is written to the store from then on, and `EngineHost::Step` and
-/// `EngineHost::Run` throw `failure`. The first failure counts. Logs it as an error. From any thread.
+/// `EngineHost::Run` throw `failure`, for whoever started the run to report. The first failure counts. From any thread.
 void StopRun(std::exception_ptr failure);
 
 } // namespace mahjong

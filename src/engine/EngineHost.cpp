@@ -272,6 +272,11 @@ bool EngineHost::IsQuitRequested() const
     return m_State->isQuitRequested;
 }
 
+bool EngineHost::HasFailed() const
+{
+    return m_State->HasFailed();
+}
+
 void EngineHost::ThrowFailure()
 {
     m_State->ThrowFailure();

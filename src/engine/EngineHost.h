@@ -73,7 +73,8 @@ public:
     bool IsPaused() const;
     bool IsQuitRequested() const;
 
-    /// Throws what stopped the run (`StopRun`), if anything has.
+    /// Whether something has stopped the run (`StopRun`); throws it.
+    bool HasFailed() const;
     void ThrowFailure();
 
     /// For a headless run: moves the wall clock alone, and changes the screen's size.

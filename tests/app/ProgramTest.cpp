@@ -5,6 +5,7 @@
 #include "platform/Bitmap.h"
 #include "platform/KeyValueStore.h"
 #include "platform/StoreFile.h"
+#include "support/DamagedInstall.h"
 #include "support/TempFolder.h"
 
 #include <fmt/format.h>
@@ -125,6 +126,46 @@ TEST_F(ProgramTest, AShippedTableThatDoesNotReadStopsTheGameAtStartAndLeavesTheS
         EXPECT_THAT(LogLines(), testing::Contains(HasSubstr(reason)));
         EXPECT_THAT(m_Output, testing::Not(testing::Contains(HasSubstr("\"ok\"")))) << "no command is carried out";
         EXPECT_EQ(StoreFile::Read(store), before);
+    }
+}
+
+TEST_F(ProgramTest, AShippedLevelGroupOrAtlasThatIsMissingOrNotAsShippedStopsTheGameNamingIt)
+{
+    namespace fs = std::filesystem;
+    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path shipped = programs.parent_path() / "share/mahjong";
+    const fs::path install = m_Folder / "install";
+    ASSERT_TRUE(fs::create_directories(install / "bin"));
+    fs::copy_file(programs / "mahjong-drive", install / "bin/mahjong-drive");
+    {
+        KeyValueStore save(m_Folder / ".local/share/mahjong/prefs.db");
+        save.SetInt("AppFirstOpen", 1);
+        save.SetInt("PrivacyConfirm", 1);
+        save.SetInt("CurrentLevel", 26);
+        ASSERT_TRUE(save.Save());
+    }
+
+    // Level 26 becomes a copy of level 27, and still reads; the list of shipped files, or the tiles' atlas, is gone.
+    Json levels = ParseJson(ReadFile(shipped / "Levels/Main_1/LevelDataGroup_0.asset").value());
+    levels["m_LevelDataLists"][25] = levels["m_LevelDataLists"][26];
+    const std::tuple<const char*, std::optional<std::string>, bool> damages[] = {
+        {"Levels/Main_1/LevelDataGroup_0.asset", ToJsonText(levels), false},
+        {"manifest.txt", std::nullopt, true},
+        {"Art/tiles0.json", std::nullopt, true}};
+    const std::string script = "wait 8\nback\nwait 2\ntap HomePanel/m_BtnLevel\nwait 10\npanels\n";
+    for (const auto& [file, bytes, isAtStart] : damages) {
+        SCOPED_TRACE(file);
+        DamagedCopy(shipped, install / "share/mahjong", file, bytes);
+        EXPECT_EQ(Run(fmt::format("'{}' --now 2026-03-01T12:00:00Z", (install / "bin/mahjong-drive").string()), script),
+                  1);
+        const std::string reason =
+            fmt::format("The resource {} is missing or damaged", (install / "share/mahjong" / file).string());
+        EXPECT_THAT(m_Errors, testing::Contains(HasSubstr(reason)));
+        EXPECT_THAT(LogLines(), testing::Contains(HasSubstr(reason)));
+        EXPECT_THAT(m_Output, testing::Not(testing::Contains(HasSubstr("panels")))) << "the game stopped before";
+        if (isAtStart) {
+            EXPECT_THAT(m_Output, testing::IsEmpty());
+        }
     }
 }
 

@@ -144,10 +144,6 @@ TEST_F(DamagedTablesTest, AShippedGroupOfLevelsThatIsMissingOrNotAsShippedStopsT
         });
         EXPECT_EQ(StoreFile::Read(m_Options.engine.folders.StoreFile()).at("CurrentLevel"),
                   StoredValue(std::int64_t(level)));
-        EXPECT_EQ(m_Log.Count(Format("The resource {0} is missing or damaged",
-                                     (m_Options.engine.folders.resources / group).string())),
-                  1);
-        m_Log.Clear();
     }
 }
 

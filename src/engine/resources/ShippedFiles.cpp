@@ -56,8 +56,20 @@ void ShippedFiles::Check(std::string_view path, std::string_view bytes) const
     const auto entry = m_Entries.find(path);
     if (entry == m_Entries.end())
         return;
-    if (bytes.size() != entry->second.size || Md5Of(bytes) != entry->second.md5)
-        throw Resources::DamagedResource(m_Resources / path, "it is not the file that was shipped");
+    const auto damaged = [&] {
+        return Resources::DamagedResource(m_Resources / path, "it is not the file that was shipped");
+    };
+    if (bytes.size() != entry->second.size)
+        throw damaged();
+    {
+        const std::lock_guard lock(m_VerifiedMutex);
+        if (m_Verified.contains(path))
+            return;
+    }
+    if (Md5Of(bytes) != entry->second.md5)
+        throw damaged();
+    const std::lock_guard lock(m_VerifiedMutex);
+    m_Verified.emplace(path);
 }
 
 void ShippedFiles::CheckPresent(std::string_view path) const
@@ -71,19 +83,6 @@ void ShippedFiles::CheckPresent(std::string_view path) const
         throw Resources::DamagedResource(m_Resources / path, "there is no such file");
     if (size != entry->second.size)
         throw Resources::DamagedResource(m_Resources / path, "it is not the file that was shipped");
-}
-
-bool ShippedFiles::Lists(std::string_view path) const
-{
-    return m_Entries.contains(path);
-}
-
-std::optional<std::string> ShippedFiles::PathOf(const fs::path& file) const
-{
-    const fs::path relative = file.lexically_relative(m_Resources);
-    if (relative.empty() || *relative.begin() == "..")
-        return std::nullopt;
-    return relative.generic_string();
 }
 
 } // namespace mahjong

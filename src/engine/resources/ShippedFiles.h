@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -21,17 +23,12 @@ public:
     explicit ShippedFiles(std::filesystem::path resources);
 
     /// Throws `Resources::DamagedResource`, naming the file, when the list names it and `bytes` are not what the build
-    /// left there. `path` is relative to the resources.
+    /// left there. `path` is relative to the resources. A file is hashed the first time only; later its size is
+    /// compared.
     void Check(std::string_view path, std::string_view bytes) const;
 
     /// The same for a file that is missing, or whose size differs: what can be told without reading it.
     void CheckPresent(std::string_view path) const;
-
-    /// Whether the list names the file.
-    bool Lists(std::string_view path) const;
-
-    /// A file of the resources by its path, which `Check` takes: none for one outside them.
-    std::optional<std::string> PathOf(const std::filesystem::path& file) const;
 
 private:
     struct Entry {
@@ -41,6 +38,8 @@ private:
 
     const std::filesystem::path m_Resources;
     std::map<std::string, Entry, std::less<>> m_Entries;
+    mutable std::mutex m_VerifiedMutex;
+    mutable std::set<std::string, std::less<>> m_Verified; ///< Those whose hash has been found right.
 };
 
 } // namespace mahjong
