@@ -91,11 +91,8 @@ void EngineHost::State::ThrowFailure()
     std::unique_lock lock(failureMutex);
     const std::exception_ptr stopped = failure;
     lock.unlock();
-    if (!stopped)
-        return;
-    // What the frame wrote may rest on what was missing, and so may what the scene writes as it is torn down.
-    prefs.Abandon();
-    std::rethrow_exception(stopped);
+    if (stopped)
+        std::rethrow_exception(stopped);
 }
 
 void EngineHost::State::RunQueuedActions()
