@@ -8,6 +8,18 @@ add_custom_target(resources ALL)
 function(mahjong_add_resources name)
   add_custom_target(resources_${name} DEPENDS ${ARGN})
   add_dependencies(resources resources_${name})
+  set_property(GLOBAL APPEND PROPERTY MAHJONG_RESOURCE_PARTS resources_${name})
+endfunction()
+
+# Once every folder has added its resources: the list of what was shipped, which the game checks its files against.
+function(mahjong_add_manifest)
+  get_property(parts GLOBAL PROPERTY MAHJONG_RESOURCE_PARTS)
+  add_custom_target(resources_manifest
+    COMMAND ${CMAKE_COMMAND} -DFOLDER=${MAHJONG_RESOURCE_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/Manifest.cmake
+    COMMENT "Listing the shipped files"
+    VERBATIM)
+  add_dependencies(resources_manifest ${parts})
+  add_dependencies(resources resources_manifest)
 endfunction()
 
 # Records that the game holds <item> of the work <title>, a copy of it or something made from it, and that the work

@@ -56,8 +56,14 @@ Application::Application(const ApplicationOptions& options) : m_Engine(options.e
     AddScenes();
     // Before the first frame, so that a table that doesn't read stops the game before it has shown or stored anything.
     if (!options.opensEditor) {
-        GameTables::Current();
-        NuboSettings::Instance();
+        try {
+            GameTables::Current();
+            NuboSettings::Instance();
+        } catch (const Resources::DamagedResource&) {
+            // A table may lack a picture because the atlas that holds it is damaged: that is the reason to give.
+            m_Engine.ThrowFailure();
+            throw;
+        }
     }
     SceneLoader::Load(options.opensEditor ? EditorSceneName : GameSceneName);
 }

@@ -2,8 +2,11 @@
 
 #include "core/Log.h"
 #include "core/Strings.h"
+#include "engine/LogFile.h"
 #include "platform/QuitSignals.h"
 #include "platform/SilentDevice.h"
+#include "platform/SystemClock.h"
+#include "platform/Window.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -98,6 +101,15 @@ ApplicationOptions OptionsFrom(const Flags& flags, Program program)
     return {std::move(engine), flags.editor};
 }
 
+/// A player who starts the game from a desktop sees neither its standard error nor its exit status: the reason goes to
+/// the log too, and for the game into a window where a display is at hand. The engine's log has closed by now.
+void ReportFailure(Program program, const std::string& line, const std::string& title, const std::string& reason)
+{
+    LogFile(Folders::OfUser().LogFile()).Append(SystemClock::UtcNow(), LogType::Error, line);
+    if (program == Program::Game)
+        ShowErrorWindow(title, reason);
+}
+
 } // namespace
 
 int RunProgram(Program program, int argumentCount, const char* const* arguments,
@@ -112,6 +124,7 @@ int RunProgram(Program program, int argumentCount, const char* const* arguments,
                     name);
     Flags flags;
     Declare(parser, flags, program);
+    std::string title = name;
 
     const QuitSignals signals;
     const LogSink console([isGame](LogType type, std::string_view message) {
@@ -121,6 +134,8 @@ int RunProgram(Program program, int argumentCount, const char* const* arguments,
     try {
         parser.parse(argumentCount, arguments);
         const ApplicationOptions options = OptionsFrom(flags, program);
+        if (const std::string product = options.engine.settings.ProductName(); !product.empty())
+            title = product;
         if (flags.version)
             std::cout << name << ' ' << options.engine.settings.Version() << '\n';
         else
@@ -132,7 +147,9 @@ int RunProgram(Program program, int argumentCount, const char* const* arguments,
         std::cerr << fmt::format("{}: {} (see --help)\n", name, error.what());
         return UsageStatus;
     } catch (const std::exception& error) {
-        std::cerr << fmt::format("{}: {}\n", name, error.what());
+        const std::string line = fmt::format("{}: {}", name, error.what());
+        std::cerr << line << '\n';
+        ReportFailure(program, line, title, error.what());
         return FailureStatus;
     }
 }

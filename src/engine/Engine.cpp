@@ -68,6 +68,15 @@ void RequestQuit()
     Running().isQuitRequested = true;
 }
 
+void StopRun(std::exception_ptr failure)
+{
+    // What the frame has written may rest on what was missing, and so may what the scene writes as it is torn down.
+    Running().prefs.Abandon();
+    const std::lock_guard lock(Running().failureMutex);
+    if (!Running().failure)
+        Running().failure = std::move(failure);
+}
+
 Vec2 Screen::Size()
 {
     return Scene::Current().Root().Size();

@@ -8,6 +8,7 @@
 #include "core/Random.h"
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -38,5 +39,10 @@ void AtShutdown(Action action);
 
 /// Ends the run after this frame, as closing the window would.
 void RequestQuit();
+
+/// Ends the run for what it can't go on without, a damaged installation say, as though it had never got past this
+/// frame: the frame is not committed, nothing is written to the store from then on, and `EngineHost::Step` and
+/// `EngineHost::Run` throw `failure`, for whoever started the run to report. The first failure counts. From any thread.
+void StopRun(std::exception_ptr failure);
 
 } // namespace mahjong

@@ -50,7 +50,7 @@ std::shared_ptr<Device> DeviceFor(const EngineOptions& options)
 
 EngineHost::State::State(EngineHost& host, EngineOptions given)
     : host(host), options(std::move(given)), clock(VirtualStartOf(options)),
-      random(options.seed ? *options.seed : FreshSeed()), logFile(options.folders.state / "mahjong.log"),
+      random(options.seed ? *options.seed : FreshSeed()), logFile(options.folders.LogFile()),
       logSink([this](LogType type, std::string_view message) { logFile.Append(clock.UtcNow(), type, message); }),
       prefs(options.folders.StoreFile()), secrets(options.folders.SecretsFile()), display(DisplayFor(options)),
       device(DeviceFor(options)), sound(options.isHeadless ? std::make_unique<SilentSound>() : OpenSoundOutput()),
@@ -61,12 +61,13 @@ EngineHost::State::State(EngineHost& host, EngineOptions given)
 
 void EngineHost::State::RunFrame(Seconds delta)
 {
+    ThrowFailure();
     prefs.BeginFrame();
     scene.BeginFrame(delta);
     RunQueuedActions();
     input.Deliver();
     scene.Update();
-    if (display)
+    if (display && !HasFailed())
         RunGuarded([this] { display->Draw(); });
     scene.EndFrame();
     ApplyCover();
@@ -74,8 +75,24 @@ void EngineHost::State::RunFrame(Seconds delta)
     device->Update(delta);
     logFile.Update();
     WaitForBackgroundWork();
+    ThrowFailure();
     prefs.Commit();
     secrets.Retry();
+}
+
+bool EngineHost::State::HasFailed()
+{
+    const std::lock_guard lock(failureMutex);
+    return failure != nullptr;
+}
+
+void EngineHost::State::ThrowFailure()
+{
+    std::unique_lock lock(failureMutex);
+    const std::exception_ptr stopped = failure;
+    lock.unlock();
+    if (stopped)
+        std::rethrow_exception(stopped);
 }
 
 void EngineHost::State::RunQueuedActions()
@@ -178,6 +195,7 @@ void EngineHost::Run()
     Seconds lastFrame = state.clock.Real();
     Seconds nextFrame = lastFrame;
     while (!state.isQuitRequested) {
+        state.ThrowFailure();
         state.TakeReport(state.display->GetWindow().Poll());
         const Seconds now = state.clock.Real();
         const Seconds delta = std::min(now - std::exchange(lastFrame, now), LongestDelta);
@@ -195,6 +213,7 @@ void EngineHost::Run()
 
 void EngineHost::Step()
 {
+    m_State->ThrowFailure();
     m_State->clock.Pass(FrameTime);
     if (!m_State->isPaused)
         m_State->RunFrame(FrameTime);
@@ -248,6 +267,16 @@ bool EngineHost::IsPaused() const
 bool EngineHost::IsQuitRequested() const
 {
     return m_State->isQuitRequested;
+}
+
+bool EngineHost::HasFailed() const
+{
+    return m_State->HasFailed();
+}
+
+void EngineHost::ThrowFailure()
+{
+    m_State->ThrowFailure();
 }
 
 void EngineHost::SkipWallClock(Seconds span)

@@ -73,6 +73,10 @@ public:
     bool IsPaused() const;
     bool IsQuitRequested() const;
 
+    /// Whether something has stopped the run (`StopRun`); throws it.
+    bool HasFailed() const;
+    void ThrowFailure();
+
     /// For a headless run: moves the wall clock alone, and changes the screen's size.
     void SkipWallClock(Seconds span);
     void Resize(Vec2 pixels);

@@ -35,11 +35,18 @@ struct EngineHost::State : EnginePart<State> {
     void WaitForBackgroundWork();
     void ShutDown();
 
+    /// Whether `StopRun` has been called; throws its failure.
+    bool HasFailed();
+    void ThrowFailure();
+
     EngineHost& host;
     const EngineOptions options;
     const std::thread::id mainThread = std::this_thread::get_id();
     Clock clock;
     Random random;
+
+    std::mutex failureMutex;
+    std::exception_ptr failure; ///< What stopped the run; see `StopRun`.
 
     LogFile logFile;
     LogSink logSink;

@@ -19,6 +19,7 @@ struct Folders {
 
     std::filesystem::path StoreFile() const { return data / "prefs.db"; }
     std::filesystem::path SecretsFile() const { return data / "secrets.db"; }
+    std::filesystem::path LogFile() const { return state / "mahjong.log"; }
 
     /// Resources that the user made. They take the place of shipped ones of the same path.
     std::filesystem::path UserResources() const { return data / "Assets" / "Resources"; }

@@ -125,7 +125,8 @@ struct KeyValueStore::State {
     void Set(std::string_view key, StoredValue value)
     {
         const std::lock_guard guard(mutex);
-        if (const auto entry = values.find(key); isWiped || (entry != values.end() && entry->second == value))
+        if (const auto entry = values.find(key);
+            isWiped || isAbandoned || (entry != values.end() && entry->second == value))
             return;
         values.insert_or_assign(std::string(key), std::move(value));
         bytesKeys.erase(std::string(key));
@@ -263,6 +264,7 @@ struct KeyValueStore::State {
     bool isUnread = false; ///< The file may hold progress that could not be read, so it must not be written over.
 
     bool isWiped = false;
+    bool isAbandoned = false;
     bool isInFrame = false;
     bool wantsSync = false;
     bool isSynced = true;
@@ -347,6 +349,8 @@ void KeyValueStore::SetString(std::string_view key, std::string_view value)
 void KeyValueStore::Delete(std::string_view key)
 {
     const std::lock_guard guard(m_State->mutex);
+    if (m_State->isAbandoned)
+        return;
     if (m_State->values.erase(std::string(key)) + m_State->bytesKeys.erase(std::string(key)) > 0)
         m_State->changes.keys.emplace(key);
 }
@@ -354,6 +358,8 @@ void KeyValueStore::Delete(std::string_view key)
 void KeyValueStore::DeleteAll()
 {
     const std::lock_guard guard(m_State->mutex);
+    if (m_State->isAbandoned)
+        return;
     m_State->values.clear();
     m_State->bytesKeys.clear();
     m_State->changes = {.clearFirst = true};
@@ -367,6 +373,13 @@ void KeyValueStore::Wipe()
     }
     DeleteAll();
     Save();
+}
+
+void KeyValueStore::Abandon()
+{
+    const std::lock_guard guard(m_State->mutex);
+    m_State->isAbandoned = true;
+    m_State->changes = {};
 }
 
 std::vector<std::string> KeyValueStore::Keys() const

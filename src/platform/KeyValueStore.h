@@ -63,6 +63,10 @@ public:
     /// Deletes everything, saves, and ignores whatever is set from then on. For a run that is about to end.
     void Wipe();
 
+    /// Forgets what has not been committed yet, and ignores whatever is set or deleted from then on: the file stays as
+    /// the last commit left it. For a run that stops because it can't go on.
+    void Abandon();
+
     /// In byte order.
     std::vector<std::string> Keys() const;
 

@@ -17,6 +17,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Where a display is at hand, shows the text in a window of its own, and returns when the player has closed it. Where
+/// there is none, or only a video driver that shows nothing, returns false at once. For what keeps the game from
+/// starting, which a player who started it from a desktop would otherwise never see. Not while a `Window` is open.
+bool ShowErrorWindow(const std::string& title, const std::string& text);
+
 /// What has happened since the last poll, and how things stand now.
 struct WindowReport {
     std::vector<InputEvent> input;

@@ -5,11 +5,14 @@
 #include "platform/Bitmap.h"
 #include "platform/KeyValueStore.h"
 #include "platform/StoreFile.h"
+#include "support/DamagedInstall.h"
 #include "support/TempFolder.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+
+#include <tuple>
 
 namespace mahjong {
 namespace {
@@ -33,6 +36,12 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    /// Of the log under the test's home.
+    std::vector<std::string> LogLines() const
+    {
+        return Split(ReadFile(m_Folder / ".local/state/mahjong/mahjong.log").value_or(""), '\n');
+    }
+
     TempFolder m_Folder;
     std::vector<std::string> m_Output;
     std::vector<std::string> m_Errors;
@@ -49,13 +58,20 @@ TEST_F(ProgramTest, WhatKeepsTheGameFromStartingIsOneLineAndAFailure)
                                                          {"mahjong --config bad.json", "line 3"},
                                                          {"mahjong-drive --now tomorrow", "--now"}};
     for (const auto& [command, complaint] : cases) {
-        EXPECT_GT(Run(command), 0) << command;
+        const int status = Run(command);
+        EXPECT_GT(status, 0) << command;
         EXPECT_THAT(m_Errors, ElementsAre(HasSubstr(complaint)));
+        // A player who starts the game from a desktop sees no standard error: what keeps it from starting, beyond a
+        // flag mistyped, is in the log as well.
+        if (status == 1) {
+            EXPECT_THAT(LogLines(), testing::Contains(HasSubstr(complaint))) << command;
+        }
     }
 
     const KeyValueStore firstCopy(m_Folder / ".local/share/mahjong/prefs.db");
     EXPECT_GT(Run("mahjong-drive"), 0);
     EXPECT_THAT(m_Errors, ElementsAre(HasSubstr("already running")));
+    EXPECT_THAT(LogLines(), testing::Contains(HasSubstr("already running")));
 }
 
 TEST_F(ProgramTest, AShippedTableThatDoesNotReadStopsTheGameAtStartAndLeavesTheSaveAsItWas)
@@ -78,13 +94,19 @@ TEST_F(ProgramTest, AShippedTableThatDoesNotReadStopsTheGameAtStartAndLeavesTheS
     }
     const StoredValues before = StoreFile::Read(store);
 
-    // One name, one face of the first tile style, or one of the ads' ids becomes a number.
-    const std::pair<const char*, const char*> damages[] = {{"RankBotNameGroup.json", "/m_BotNameLists/3"},
-                                                           {"SpriteAssets.json", "/m_TileLists/0/m_NormalCardLists/0"},
-                                                           {"NuboSettings.json", "/ADSetting/Android_Banner_ID"},
-                                                           {"nubo_services.json", "/ad_settings/max_ids_android/0"}};
-    for (const auto& [table, item] : damages) {
-        SCOPED_TRACE(table);
+    // One name, one face of the first tile style, or one of the ads' ids becomes a number. Or a table reads but lacks
+    // what the game draws from.
+    const std::tuple<const char*, const char*, Json> damages[] = {
+        {"RankBotNameGroup.json", "/m_BotNameLists/3", 7},
+        {"SpriteAssets.json", "/m_TileLists/0/m_NormalCardLists/0", 7},
+        {"NuboSettings.json", "/ADSetting/Android_Banner_ID", 7},
+        {"nubo_services.json", "/ad_settings/max_ids_android/0", 7},
+        {"SpriteAssets.json", "/m_PlayerHeadLists", Json::array()},
+        {"SpriteAssets.json", "/m_DailyMonthLists", Json::array()},
+        {"SpriteAssets.json", "/m_RankIconLists", Json::array()},
+        {"nubo_services.json", "", Json::object()}};
+    for (const auto& [table, item, value] : damages) {
+        SCOPED_TRACE(fmt::format("{} {}", table, item));
         fs::remove_all(install / "share");
         ASSERT_TRUE(fs::create_directories(install / "share/mahjong"));
         for (const fs::directory_entry& entry : fs::directory_iterator(shipped)) {
@@ -92,16 +114,58 @@ TEST_F(ProgramTest, AShippedTableThatDoesNotReadStopsTheGameAtStartAndLeavesTheS
                 fs::create_symlink(entry.path(), install / "share/mahjong" / entry.path().filename());
         }
         Json damaged = ParseJson(ReadFile(shipped / table).value());
-        damaged.at(Json::json_pointer(item)) = 7;
+        damaged.at(Json::json_pointer(item)) = value;
         ASSERT_FALSE(ReplaceFile(install / "share/mahjong" / table, ToJsonText(damaged)));
 
         EXPECT_GT(Run(fmt::format("'{}' --now 2026-03-01T12:00:00Z", (install / "bin/mahjong-drive").string()),
                       "wait 8\npanels\nback\nwait 2\n"),
                   0);
-        EXPECT_THAT(m_Errors, testing::Contains(HasSubstr(fmt::format("The resource {} is missing or damaged",
-                                                                      (install / "share/mahjong" / table).string()))));
+        const std::string reason =
+            fmt::format("The resource {} is missing or damaged", (install / "share/mahjong" / table).string());
+        EXPECT_THAT(m_Errors, testing::Contains(HasSubstr(reason)));
+        EXPECT_THAT(LogLines(), testing::Contains(HasSubstr(reason)));
         EXPECT_THAT(m_Output, testing::Not(testing::Contains(HasSubstr("\"ok\"")))) << "no command is carried out";
         EXPECT_EQ(StoreFile::Read(store), before);
+    }
+}
+
+TEST_F(ProgramTest, AShippedLevelGroupOrAtlasThatIsMissingOrNotAsShippedStopsTheGameNamingIt)
+{
+    namespace fs = std::filesystem;
+    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path shipped = programs.parent_path() / "share/mahjong";
+    const fs::path install = m_Folder / "install";
+    ASSERT_TRUE(fs::create_directories(install / "bin"));
+    fs::copy_file(programs / "mahjong-drive", install / "bin/mahjong-drive");
+    {
+        KeyValueStore save(m_Folder / ".local/share/mahjong/prefs.db");
+        save.SetInt("AppFirstOpen", 1);
+        save.SetInt("PrivacyConfirm", 1);
+        save.SetInt("CurrentLevel", 26);
+        ASSERT_TRUE(save.Save());
+    }
+
+    // Level 26 becomes a copy of level 27, and still reads; the list of shipped files, or the tiles' atlas, is gone.
+    Json levels = ParseJson(ReadFile(shipped / "Levels/Main_1/LevelDataGroup_0.asset").value());
+    levels["m_LevelDataLists"][25] = levels["m_LevelDataLists"][26];
+    const std::tuple<const char*, std::optional<std::string>, bool> damages[] = {
+        {"Levels/Main_1/LevelDataGroup_0.asset", ToJsonText(levels), false},
+        {"manifest.txt", std::nullopt, true},
+        {"Art/tiles0.json", std::nullopt, true}};
+    const std::string script = "wait 8\nback\nwait 2\ntap HomePanel/m_BtnLevel\nwait 10\npanels\n";
+    for (const auto& [file, bytes, isAtStart] : damages) {
+        SCOPED_TRACE(file);
+        DamagedCopy(shipped, install / "share/mahjong", file, bytes);
+        EXPECT_EQ(Run(fmt::format("'{}' --now 2026-03-01T12:00:00Z", (install / "bin/mahjong-drive").string()), script),
+                  1);
+        const std::string reason =
+            fmt::format("The resource {} is missing or damaged", (install / "share/mahjong" / file).string());
+        EXPECT_THAT(m_Errors, testing::Contains(HasSubstr(reason)));
+        EXPECT_THAT(LogLines(), testing::Contains(HasSubstr(reason)));
+        EXPECT_THAT(m_Output, testing::Not(testing::Contains(HasSubstr("panels")))) << "the game stopped before";
+        if (isAtStart) {
+            EXPECT_THAT(m_Output, testing::IsEmpty());
+        }
     }
 }
 

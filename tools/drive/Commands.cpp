@@ -114,6 +114,9 @@ std::string Answer(Driver& driver, std::string_view line)
     try {
         return ToJsonText(Execute(driver, line));
     } catch (const std::exception& error) {
+        // The game has stopped as it does at start: the program ends with the reason, and answers no more.
+        if (driver.HasFailed())
+            throw;
         return ToJsonText({{"ok", false}, {"error", error.what()}});
     }
 }

@@ -7,10 +7,10 @@
 
 namespace mahjong {
 
-/// Never throws: a failure is the answer {"ok": false, "error": ...}.
+/// A failure is the answer {"ok": false, "error": ...}. Throws only what stops the game (`Driver::HasFailed`).
 std::string Answer(Driver& driver, std::string_view line);
 
-/// Answers lines, blank ones aside, until the input ends or the game quits.
+/// Answers lines, blank ones aside, until the input ends or the game quits, or throws what stops it.
 void Converse(Driver& driver, std::istream& input, std::ostream& output);
 
 } // namespace mahjong

@@ -133,6 +133,11 @@ bool Driver::HasQuit()
     return !m_Game || Host().IsQuitRequested() || QuitSignals::WasRaised();
 }
 
+bool Driver::HasFailed()
+{
+    return m_Game && Host().HasFailed();
+}
+
 void Driver::Wait(Seconds time)
 {
     WaitUntil([] { return false; }, time);

@@ -41,6 +41,9 @@ public:
     /// True once the game has asked to quit, or has quit. Time then stands still.
     bool HasQuit();
 
+    /// True once something that the game can't go on without has stopped it (`StopRun`): every step then throws it.
+    bool HasFailed();
+
     void Wait(Seconds time);
 
     /// False when `limit` passes first.

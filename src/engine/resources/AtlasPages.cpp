@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -31,8 +32,8 @@ int LevelFor(float texelsPerPixel)
 
 class AtlasPages::Page final : public Texture {
 public:
-    Page(AtlasPages& owner, std::filesystem::path file, Vec2 size, float texelsPerUnit)
-        : file(std::move(file)), m_Owner(owner), m_Size(size), m_TexelsPerUnit(texelsPerUnit)
+    Page(AtlasPages& owner, std::filesystem::path file, Vec2 size, float texelsPerUnit, bool isShipped)
+        : file(std::move(file)), isShipped(isShipped), m_Owner(owner), m_Size(size), m_TexelsPerUnit(texelsPerUnit)
     {
     }
 
@@ -58,7 +59,10 @@ public:
     {
         auto bitmap = Bitmap::LoadPng(file);
         if (!bitmap) {
-            Log::Error("Can't read the picture " + file.string());
+            if (isShipped)
+                StopRun(std::make_exception_ptr(Resources::DamagedResource(file, "the picture doesn't decode")));
+            else
+                Log::Error("Can't read the picture " + file.string());
             bitmap = Bitmap(1, 1);
         }
         Levels decoded;
@@ -85,6 +89,7 @@ public:
     }
 
     const std::filesystem::path file;
+    const bool isShipped;
     Levels levels;
     std::array<Seconds, LevelCount> drawnAt{};
     std::optional<int> wantedLevel; ///< The screen shows a stand-in until this one is there.
@@ -105,9 +110,9 @@ AtlasPages::AtlasPages(bool decodesAhead) : m_DecodesAhead(decodesAhead), m_IsEx
 
 AtlasPages::~AtlasPages() = default;
 
-const Texture& AtlasPages::Add(std::filesystem::path file, Vec2 size, float texelsPerUnit)
+const Texture& AtlasPages::Add(std::filesystem::path file, Vec2 size, float texelsPerUnit, bool isShipped)
 {
-    return *m_Pages.emplace_back(std::make_unique<Page>(*this, std::move(file), size, texelsPerUnit));
+    return *m_Pages.emplace_back(std::make_unique<Page>(*this, std::move(file), size, texelsPerUnit, isShipped));
 }
 
 void AtlasPages::Expect(const Texture& page)

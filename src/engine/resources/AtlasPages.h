@@ -36,8 +36,8 @@ public:
     explicit AtlasPages(bool decodesAhead);
     ~AtlasPages();
 
-    /// The texture lasts as long as this object.
-    const Texture& Add(std::filesystem::path file, Vec2 size, float texelsPerUnit);
+    /// The texture lasts as long as this object. A shipped page that doesn't decode stops the run (`StopRun`).
+    const Texture& Add(std::filesystem::path file, Vec2 size, float texelsPerUnit, bool isShipped = false);
 
     /// Says that one of these pages will probably be drawn soon. All others are decoded ahead only as small stand-ins.
     static void Expect(const Texture& page);

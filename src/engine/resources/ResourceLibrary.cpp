@@ -3,6 +3,7 @@
 #include "core/Files.h"
 #include "core/Json.h"
 #include "core/Log.h"
+#include "engine/Engine.h"
 
 #include <fmt/format.h>
 
@@ -51,15 +52,15 @@ Sprite ReadSprite(std::string path, const Json& record, const Texture& page)
 } // namespace
 
 ResourceLibrary::ResourceLibrary(Folders folders, bool decodesAhead)
-    : m_Folders(std::move(folders)), m_Pages(decodesAhead)
+    : m_Folders(std::move(folders)), m_Shipped(m_Folders.resources), m_Pages(decodesAhead)
 {
     if (!decodesAhead)
         return;
 
     std::error_code missing;
     for (const fs::path& file : fs::directory_iterator(m_Folders.resources / "Art", missing)) {
-        if (file.extension() == ".json")
-            Atlas(file.stem().string());
+        if (const std::string name = file.stem().string(); file.extension() == ".json" && !m_Atlases.contains(name))
+            m_Atlases[name] = ReadAtlas(name);
     }
 }
 
@@ -88,24 +89,50 @@ const ResourceLibrary::Table<Sprite>& ResourceLibrary::Atlas(std::string_view na
     Table<Sprite>& atlas = m_Atlases[std::string(name)];
     try {
         atlas = ReadAtlas(std::string(name));
-    } catch (const std::exception& error) {
-        Log::Error(fmt::format("The atlas \"{}\" is damaged: {}", name, error.what()));
+    } catch (const Resources::DamagedResource&) {
+        StopRun(std::current_exception());
     }
     return atlas;
 }
 
 ResourceLibrary::Table<Sprite> ResourceLibrary::ReadAtlas(const std::string& name)
 {
-    const auto file = FindFile(fmt::format("Art/{}.json", name));
-    if (!file)
-        return {};
-    const Json atlas = ParseJson(ReadFile(*file).value_or(""));
+    // A shipped atlas is as the build left it, pages too. The player's own, which nothing makes, gives way to the
+    // shipped one when it doesn't read.
+    const std::string path = fmt::format("Art/{}.json", name);
+    if (StaysInside(path))
+        m_Shipped.CheckPresent(path);
+    for (const fs::path& file : FindFiles(path)) {
+        const bool isShipped = file == m_Folders.resources / path;
+        const std::string text = ReadFile(file).value_or("");
+        if (isShipped)
+            m_Shipped.Check(path, text);
+        try {
+            return ReadAtlas(name, file, text, isShipped);
+        } catch (const Resources::DamagedResource&) {
+            throw;
+        } catch (const std::exception& error) {
+            if (isShipped)
+                throw Resources::DamagedResource(file, error.what());
+            Log::Error(Resources::DamagedResource(file, error.what()).what());
+        }
+    }
+    return {};
+}
+
+ResourceLibrary::Table<Sprite> ResourceLibrary::ReadAtlas(const std::string& name, const fs::path& file,
+                                                          const std::string& text, bool isShipped)
+{
+    const Json atlas = ParseJson(text);
     const Json& records = atlas.at("sprites");
 
     std::vector<const Texture*> pages;
     for (const Json& page : atlas.at("pages")) {
-        pages.push_back(&m_Pages.Add(file->parent_path() / page.at("file").get<std::string>(),
-                                     PairOf(page, "width", "height"), TexelsPerUnit(records, pages.size())));
+        const std::string pageFile = page.at("file").get<std::string>();
+        if (isShipped)
+            m_Shipped.CheckPresent("Art/" + pageFile);
+        pages.push_back(&m_Pages.Add(file.parent_path() / pageFile, PairOf(page, "width", "height"),
+                                     TexelsPerUnit(records, pages.size()), isShipped));
     }
     Table<Sprite> sprites;
     for (const auto& [key, record] : records.items())

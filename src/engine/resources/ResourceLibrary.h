@@ -4,6 +4,7 @@
 #include "engine/EnginePart.h"
 #include "engine/resources/AtlasPages.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/ShippedFiles.h"
 #include "platform/Folders.h"
 
 #include <map>
@@ -16,17 +17,20 @@ public:
     template <class T>
     using Table = std::map<std::string, T, std::less<>>;
 
-    /// To decode ahead, it reads every atlas's table of contents at once.
+    /// To decode ahead, it reads every atlas's table of contents at once. Throws `Resources::DamagedResource` when the
+    /// list of shipped files, or a shipped atlas that it reads, is missing or damaged.
     ResourceLibrary(Folders folders, bool decodesAhead);
 
     /// From any thread.
     std::optional<std::filesystem::path> FindFile(std::string_view path) const;
     std::vector<std::filesystem::path> FindFiles(std::string_view path) const;
 
-    /// Sprites by their names in the atlas; none when there is no such atlas.
+    /// Sprites by their names in the atlas; none when there is no such atlas. A shipped one that is missing or damaged
+    /// stops the run (`StopRun`).
     const Table<Sprite>& Atlas(std::string_view name);
     const AudioClip* Clip(std::string_view path);
     AtlasPages& Pages() { return m_Pages; }
+    const ShippedFiles& Shipped() const { return m_Shipped; }
     Worker& Reader();
 
     Table<Template> templates;
@@ -34,8 +38,11 @@ public:
 
 private:
     Table<Sprite> ReadAtlas(const std::string& name);
+    Table<Sprite> ReadAtlas(const std::string& name, const std::filesystem::path& file, const std::string& text,
+                            bool isShipped);
 
     const Folders m_Folders;
+    const ShippedFiles m_Shipped;
     AtlasPages m_Pages;
     Table<Table<Sprite>> m_Atlases;
     Table<std::optional<AudioClip>> m_Clips;

@@ -22,6 +22,13 @@ const Sprite* FindSprite(std::string_view path)
     return &sprite->second;
 }
 
+bool HasSprite(std::string_view path)
+{
+    const auto slash = path.rfind('/');
+    return slash != path.npos &&
+           ResourceLibrary::Current().Atlas(path.substr(0, slash)).contains(path.substr(slash + 1));
+}
+
 const Sprite* LoadSprite(std::string_view path)
 {
     const Sprite* sprite = FindSprite(path);
@@ -54,23 +61,28 @@ std::optional<std::string> LoadText(std::string_view path)
     return file ? ReadFile(*file) : std::nullopt;
 }
 
+DamagedResource::DamagedResource(const std::filesystem::path& file, std::string_view why)
+    : std::runtime_error(fmt::format("The resource {} is missing or damaged: {}", file.string(), why))
+{
+}
+
 void ReadWhole(std::string_view path, const std::function<void(const std::string& text)>& read)
 {
-    const auto damaged = [](const std::filesystem::path& file, std::string_view why) {
-        return fmt::format("The resource {} is missing or damaged: {}", file.string(), why);
-    };
     const std::filesystem::path shipped = AppFolders().resources / path;
     for (const std::filesystem::path& file : FindFiles(path)) {
+        const std::string text = ReadFile(file).value_or("");
+        if (file == shipped)
+            ResourceLibrary::Current().Shipped().Check(path, text);
         try {
-            read(ReadFile(file).value_or(""));
+            read(text);
             return;
         } catch (const std::exception& error) {
             if (file == shipped)
-                throw DamagedResource(damaged(file, error.what()));
-            Log::Error(damaged(file, error.what()));
+                throw DamagedResource(file, error.what());
+            Log::Error(DamagedResource(file, error.what()).what());
         }
     }
-    throw DamagedResource(damaged(shipped, "there is no such file"));
+    throw DamagedResource(shipped, "there is no such file");
 }
 
 void LoadTextAsync(std::string_view path, Callback<std::optional<std::string>> done)

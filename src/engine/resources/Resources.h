@@ -25,6 +25,9 @@ const Sprite* LoadSprite(std::string_view path);
 /// The same without the error, for art that may well not exist.
 const Sprite* FindSprite(std::string_view path);
 
+/// Whether the sprite exists, without asking for its pixels.
+bool HasSprite(std::string_view path);
+
 /// Every sprite of an atlas, in the order of their names.
 std::vector<const Sprite*> LoadSprites(std::string_view atlas);
 
@@ -40,12 +43,13 @@ std::vector<std::filesystem::path> FindFiles(std::string_view path);
 /// A shipped file that is missing or doesn't read. The message names it.
 class DamagedResource : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    DamagedResource(const std::filesystem::path& file, std::string_view why);
 };
 
 /// Reads a file that is of use only whole, such as a table that the game takes as it is: `read` gets its text, and
 /// throws when that doesn't read. The user's own copy comes first; one that doesn't read is named in the log, and the
-/// shipped file is read in its place. Throws `DamagedResource` when that is missing or doesn't read either.
+/// shipped file is read in its place. Throws `DamagedResource` when that is missing, is not the file that the build
+/// left there, or doesn't read either.
 void ReadWhole(std::string_view path, const std::function<void(const std::string& text)>& read);
 
 template <class T, class Read>

@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "core/Json.h"
+#include "engine/Engine.h"
 #include "engine/resources/Resources.h"
 #include "platform/Folders.h"
 #include "rules/GameLevel.h"
@@ -14,8 +15,9 @@ namespace mahjong {
 std::string AssetManager::LoadLevelData(std::string_view path, int id) const
 {
     // A group is read whole, and the level asked for with it. One of the player's own that doesn't read, or whose
-    // level isn't one that the game plays, gives way to the shipped one; a shipped one that is missing or doesn't read
-    // holds no levels.
+    // level isn't one that the game plays, gives way to the shipped one. A shipped one that is missing or damaged is
+    // a damaged installation, which stops the game at the end of the frame as a damaged table stops it at start; until
+    // then it holds no levels.
     try {
         return Resources::ReadWhole<std::string>(std::string(path) + ".asset", [id](const std::string& text) {
             const std::optional<LevelDataGroup> group = LevelDataGroup::Parse(text);
@@ -27,6 +29,7 @@ std::string AssetManager::LoadLevelData(std::string_view path, int id) const
             return level;
         });
     } catch (const Resources::DamagedResource&) {
+        StopRun(std::current_exception());
         return "";
     }
 }

@@ -26,7 +26,7 @@ public:
     /// The text of level `id` (from 1) in the group at `path`, a level that the game plays (`GameLevel::IsPlayable`);
     /// empty when the group is missing, damaged or too short, or its level is no such one. A group of the editor's
     /// that doesn't read, or whose level doesn't, is named in the log with the level, and the shipped one is read in
-    /// its place.
+    /// its place. A shipped one that is missing or damaged also stops the run (`StopRun`).
     std::string LoadLevelData(std::string_view path, int id) const;
 
     // Each gives null for a missing resource, and remembers that too.

@@ -25,8 +25,23 @@ constexpr int MainCycleOrigin = 2000;
 constexpr int MainCycleLength = 1600;
 
 constexpr int MusicLoadedStep = 11;
+constexpr std::size_t MonthsInYear = 12;
 
 // What the game takes for granted of a table beyond its form: the lists that fixed numbers point into are that long.
+
+void CheckDrawn(const SpriteLink& picture)
+{
+    if (!Resources::HasSprite(picture.path))
+        throw JsonError(Format("it names the picture \"{0}\", which the art lacks", picture.path));
+}
+
+void CheckDrawn(const std::vector<SpriteLink>& pictures, std::size_t least, std::string_view what)
+{
+    if (pictures.size() < least)
+        throw JsonError(Format("it holds {0} {1}, and the game shows {2}", pictures.size(), what, least));
+    for (const SpriteLink& picture : pictures)
+        CheckDrawn(picture);
+}
 
 void CheckFilled(const SpriteAssets& art)
 {
@@ -35,12 +50,35 @@ void CheckFilled(const SpriteAssets& art)
         throw JsonError(Format("it holds only {0} backgrounds", art.m_BgThemeLists.size()));
     if (std::ssize(art.m_TileLists) <= SignInModel::ThemeTileID)
         throw JsonError(Format("it holds only {0} tile styles", art.m_TileLists.size()));
+    for (const BgTheme& theme : art.m_BgThemeLists) {
+        for (const SpriteLink* picture : {&theme.Background, &theme.Kuang, &theme.Center, &theme.Preview})
+            CheckDrawn(*picture);
+    }
     for (const CardTheme& style : art.m_TileLists) {
         if (std::ssize(style.m_NormalCardLists) < CardConstant::OrdinaryFaceCount ||
             style.m_FlowerCardLists.size() < CardConstant::FlowerPictures.size() ||
             style.m_SeasonCardLists.size() < CardConstant::SeasonPictures.size())
             throw JsonError(Format("the tile style of {0} lacks faces", style.m_Back.path));
+        for (const auto* faces : {&style.m_NormalCardLists, &style.m_FlowerCardLists, &style.m_SeasonCardLists})
+            CheckDrawn(*faces, 0, "faces");
+        for (const SpriteLink* picture : {&style.m_Back, &style.m_Mask, &style.m_ShadowBack, &style.m_ShadowFront})
+            CheckDrawn(*picture);
+        // A style without goal tiles of its own draws the shared ones.
+        if (!style.m_RankCardLists.empty())
+            CheckDrawn(style.m_RankCardLists, RankConst::RankIconNum, "goal tiles");
     }
+    // A trophy for each month of the year; a head for each that the player and the opponents choose from; an icon and a
+    // goal tile for each of the contest's goals.
+    if (art.m_DailyMonthLists.size() < MonthsInYear)
+        throw JsonError(
+            Format("it holds {0} month trophies, and the game shows {1}", art.m_DailyMonthLists.size(), MonthsInYear));
+    for (const DailyMonthSprite& month : art.m_DailyMonthLists) {
+        for (const SpriteLink* picture : {&month.m_IconOff, &month.m_Icon, &month.m_IconDi, &month.m_IconLine})
+            CheckDrawn(*picture);
+    }
+    CheckDrawn(art.m_PlayerHeadLists, RankConst::BotHeadCount, "heads");
+    CheckDrawn(art.m_RankIconLists, RankConst::RankIconNum, "goal icons");
+    CheckDrawn(art.m_RankGameIconLists, RankConst::RankIconNum, "goal tiles");
 }
 
 void CheckFilled(const RankBotNameGroup& names)

@@ -55,7 +55,13 @@ NuboSettings LoadSettings()
 std::string LoadServices()
 {
     return Resources::ReadWhole<std::string>("nubo_services.json", [](const std::string& text) {
-        ReadShipped<NuboServicesConfig>(ParseJson(text));
+        const auto config = ReadShipped<NuboServicesConfig>(ParseJson(text));
+        // Without them the ad service doesn't start, and a reward that an ad pays is never given.
+        if (!config.app_settings || !config.ad_settings)
+            throw JsonError("it lacks the app's settings or the ads' settings");
+        const auto units = config.ad_settings->TryGetMaxUnitIds();
+        if (!units || units->bannerUnitID.empty() || units->interUnitID.empty() || units->rewardUnitID.empty())
+            throw JsonError("it lacks the ids of the banner, the interstitial and the rewarded ad");
         return text;
     });
 }
