@@ -603,7 +603,8 @@ std::optional<Range> RangeOf(const std::string& key, const std::string& member, 
         {{GameDefine::SignInData, "/m_LastTime"}, {0, Today, DaySeconds}},
         {{GameDefine::SignInData, "/m_RewardDayLists/*"}, {1, SignInModel::DayCount}},
         {{GameDefine::DailyTaskData, "/m_Stage"}, {1, 3}},
-        {{GameDefine::DailyTaskData, "/m_TimeStamp"}, {0, Today, DaySeconds}},
+        // A clock put back deals a board on a later day than today's.
+        {{GameDefine::DailyTaskData, "/m_TimeStamp"}, {0, std::numeric_limits<int>::max(), DaySeconds}},
         {{GameDefine::DailyTaskData, "/m_StageTaskLists/*/m_TaskEnum"}, {0, 2}},
         {{GameDefine::DailyTaskData, "/m_StageTaskLists/*/m_CardIndex"}, {0, 34}},
         {{GameDefine::DailyTaskData, "/m_StageTaskLists/*/m_TotalLists/*"}, {1, 8}},
@@ -673,7 +674,7 @@ std::vector<Form> FormsOf(const Json& sound, bool isInObject, bool isListItem, b
     if (!sound.is_boolean())
         forms.push_back({"true", Json(true)});
     if (range && sound.is_number_integer()) {
-        for (const std::int64_t past : {range->low - range->step, range->high + range->step}) {
+        for (const std::int64_t past : {range->low - range->step, std::int64_t(range->high) + range->step}) {
             if (past != -1 && past < std::numeric_limits<int>::max())
                 forms.push_back({std::to_string(past), Json(past)});
         }

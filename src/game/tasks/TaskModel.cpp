@@ -35,19 +35,9 @@ constexpr auto TaskInfoRanges = std::to_array<JsonRange>({
     {"m_LastCount", 0, Most},
 });
 MAHJONG_JSON_RECORD_RANGED(TaskInfo, TaskInfoRanges, m_TaskEnum, m_CardIndex, m_TotalLists, m_CurCount, m_LastCount)
-namespace {
-
-/// A board is dealt at a UTC midnight, no later than today's.
-std::int64_t LastMidnight()
-{
-    return TimeCenter::Instance().UTCNow().Date().UnixSeconds();
-}
-
-} // namespace
-
 constexpr auto TaskDataRanges = std::to_array<JsonRange>({
     {"m_Stage", 1, TaskConst::StageCount},
-    {.member = "m_TimeStamp", .min = 0, .maxOf = LastMidnight, .step = 24 * 60 * 60},
+    {.member = "m_TimeStamp", .min = 0, .step = 24 * 60 * 60}, // A UTC midnight: a clock put back deals a later one.
 });
 MAHJONG_JSON_RECORD_RANGED(TaskData, TaskDataRanges, m_Stage, m_TimeStamp, m_IsAllComplete, m_StageTaskLists)
 
