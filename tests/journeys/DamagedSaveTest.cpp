@@ -985,6 +985,8 @@ const Seen SeenCases[] = {
     {"contest ended 7th", RankConst::RankDataKey, "/m_BotDataLists", "null"},
     {"contest ended 7th", RankConst::RankDataKey, "/m_BotDataLists", "{}"},
     {"contest ended 7th", RankConst::RankDataKey, "/m_BotDataLists", "missing"},
+    {"contest ended 2nd", RankConst::RankDataKey, "/m_BotDataLists/10/m_NameId", "-1"},
+    {"contest ended 2nd", RankConst::RankDataKey, "/m_BotDataLists/1", "repeated"},
     {"mid-game", GameDefine::ThemeUnLockData, "/m_BgLists/0", "-1"},
     {"mid-game", GameDefine::ThemeUnLockData, "/m_TileLists/1", "\"x\""},
     {"contest ended 7th", GameDefine::PendingRewards, "/1/hints", "-1"},

@@ -92,10 +92,10 @@ bool IsValid(const RankData& data)
 /// - The rows are places on the board: a row that doesn't read keeps its place as a new opponent, with the score of
 ///   the row before it (of the row after it, for the first), and so does a row's score that doesn't read. The player
 ///   climbs past such a row no sooner than past the sound one.
-/// - The player's row is known by its name alone. Should no row bear the player's name and just one row's name not
-///   read, that row is the player's, since a contest holds the player once; its other members say nothing that the
-///   contest doesn't hold elsewhere. Any other row whose name doesn't read is a new opponent's. A row that bears a name
-///   borne above it repeats that row, and is left out.
+/// - The player's row is known by its name, and of several rows that bear it, by the contest's score. Should no row
+///   bear the player's name and just one row's name not read, that row is the player's, since a contest holds the
+///   player once; its other members say nothing that the contest doesn't hold elsewhere. Any other row whose name
+///   doesn't read is a new opponent's. A row that bears a name borne above it repeats that row, and is left out.
 /// - The player's score is held twice, by the contest and by the player's row: one that doesn't read is the other.
 /// - When the rows don't read at all, the player meets new opponents who are all ahead of the player.
 /// Returns whether the rows were whole.
@@ -125,16 +125,37 @@ bool MendRows(RankData& contest, const UnreadParts& unread)
     }
     bool isWhole = !unread.LacksWithin("m_BotDataLists");
 
-    // Whose each row is. Of the rows that bear the player's name only the lowest is the player's, which never raises
-    // the player; the others are opponents whose names don't read. A row whose name is borne above it repeats that
-    // row.
+    // Whose each row is. A row that copies a row above it whole repeats it, and is left out. Of the other rows that
+    // bear the player's name, the player's is the lowest of those whose score is the contest's: an opponent's row whose
+    // name reads as the player's is told apart by its score, and where the score can't tell them apart, the lowest
+    // never raises the player. The others are opponents whose names don't read.
+    const auto isCopy = [&](auto row) {
+        return row->isNameRead && row->isScoreRead && std::any_of(board.begin(), row, [&](const Row& above) {
+                   return above.isNameRead && above.isScoreRead && above.data.m_HeadId == row->data.m_HeadId &&
+                          above.data.m_NameId == row->data.m_NameId && above.data.m_Score == row->data.m_Score;
+               });
+    };
+    for (auto row = board.begin(); row != board.end();) {
+        if (isCopy(row)) {
+            Log::Warning("A row of the contest copies one above it, and is left out");
+            row = board.erase(row);
+            isWhole = false;
+        } else {
+            ++row;
+        }
+    }
     const auto isSelf = [](const Row& row) { return row.isNameRead && row.data.IsSelf(); };
-    if (const auto lowest = std::ranges::find_if(board.rbegin(), board.rend(), isSelf); lowest != board.rend()) {
-        for (auto row = std::next(lowest); row != board.rend(); ++row) {
-            if (isSelf(*row)) {
-                Log::Warning("A row of the contest above the player's bears the player's name; it is an opponent's");
-                row->isNameRead = false;
-            }
+    const bool isContestScoreRead = !unread.Lacks("m_Score");
+    const auto isSelfScore = [&](const Row& row) {
+        return isSelf(row) && (!row.isScoreRead || !isContestScoreRead || row.data.m_Score == contest.m_Score);
+    };
+    auto player = std::ranges::find_if(board.rbegin(), board.rend(), isSelfScore);
+    if (player == board.rend())
+        player = std::ranges::find_if(board.rbegin(), board.rend(), isSelf);
+    for (auto row = board.rbegin(); row != board.rend(); ++row) {
+        if (row != player && isSelf(*row)) {
+            Log::Warning("A row of the contest bears the player's name and isn't the player's; it is an opponent's");
+            row->isNameRead = false;
         }
     }
     std::vector<Row> rows;

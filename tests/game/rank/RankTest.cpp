@@ -232,6 +232,10 @@ TEST_F(RankTest, ARowThatDoesNotReadKeepsItsPlaceAndTheScoreItsPlayer)
         R"({"op": "remove", "path": "/m_BotDataLists/5/m_Score"})",
         R"({"op": "replace", "path": "/m_BotDataLists/5/m_Score", "value": "40"})",
         R"({"op": "remove", "path": "/m_BotDataLists/5/m_NameId"})",
+        // Rows that read as the player's: an opponent's name read as the player's, and the player's row twice.
+        R"({"op": "replace", "path": "/m_BotDataLists/2/m_NameId", "value": -1})",
+        R"({"op": "replace", "path": "/m_BotDataLists/10/m_NameId", "value": -1})",
+        R"({"op": "copy", "from": "/m_BotDataLists/5", "path": "/m_BotDataLists/6"})",
     };
     for (const char* damage : damages) {
         SCOPED_TRACE(damage);
