@@ -1,3 +1,4 @@
+#include "core/Format.h"
 #include "game/daily/DailyPuzzleMonthData.h"
 #include "game/rank/RankManager.h"
 #include "game/tasks/TaskModel.h"
@@ -124,6 +125,77 @@ TEST_F(Chests, EachRoadPaysItsChestOnceWhetherItIsCollectedOrTheGameIsKilled)
             EXPECT_EQ(OwnedProps() - before, road.content);
             Quit();
         }
+    }
+}
+
+/// Whether a month is won whole follows from its days alone: a flag that says so of a month partly won pays no chest,
+/// a month before today's or today's own, and one won whole pays it, whatever its flag says. A day that doesn't read
+/// leaves the flag standing where it could be that day.
+TEST_F(Chests, AMonthsChestIsPaidForAMonthWonWholeAloneWhateverItsFlagSays)
+{
+    const auto daysTo = [](int last) {
+        Json days = Json::array();
+        for (int day = 1; day <= last; ++day)
+            days.push_back(day);
+        return days;
+    };
+    Json februaryButADay = daysTo(28);
+    februaryButADay[6] = "x";
+    struct Case {
+        const char* name;
+        int monthsBack; ///< From March; February's neighbour, January, is partly won and said to be whole.
+        Json days;
+        bool isAllComplete;
+        Props chest;
+    };
+    const Case cases[] = {
+        {"January partly won, said to be whole", 2, {2, 5, 6, 30}, true, {0, 0}},
+        {"January partly won", 2, {2, 5, 6, 30}, false, {0, 0}},
+        {"January partly won, a day unreadable, said to be whole", 2, {2, 5, "x", 30}, true, {0, 0}},
+        {"January won whole", 2, daysTo(31), true, {3, 3}},
+        {"January won whole, said to be partly", 2, daysTo(31), false, {3, 3}},
+        {"February partly won, said to be whole", 1, {1, 28}, true, {0, 0}},
+        {"February won whole, a day unreadable", 1, februaryButADay, true, {3, 3}},
+        {"March partly won, said to be whole", 0, daysTo(10), true, {0, 0}},
+        {"March partly won", 0, daysTo(10), false, {0, 0}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        m_Options.engine.utcNow = DateTime(2026, 3, 10, 12, 0, 0, DateTimeKind::Utc);
+        Store().DeleteAll();
+        Store().SetString("AdsModel", R"({"buyNoAds":true})");
+        Store().SetInt("HintPropCount", 5);
+        Store().SetInt("ShufflePropCount", 5);
+        const std::string key = Format("DailyPuzzleMonthData_2026_{0}", 3 - test.monthsBack);
+        const Json month{
+            {"IsRewarded", false}, {"m_CompleteDayLists", test.days}, {"IsAllComplete", test.isAllComplete}};
+        if (test.monthsBack == 1)
+            Store().SetString("DailyPuzzleMonthData_2026_1",
+                              R"({"IsRewarded":false,"m_CompleteDayLists":[2,5,6,30],"IsAllComplete":true})");
+        Store().SetString(key, ToJsonText(month));
+        BootAtHome(11);
+        const Props before = OwnedProps();
+        ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnDaily"));
+        Game().Wait(3s);
+        for (int back = 0; back < test.monthsBack; ++back) {
+            ASSERT_TRUE(TapWhenReady("DailyPuzzleUI/m_BtnLeft"));
+            Game().Wait(1s);
+        }
+        ASSERT_EQ(TextOf("DailyPuzzleUI/m_LabelDate"), Format("{0:D2}/2026", 3 - test.monthsBack));
+        ASSERT_TRUE(TapWhenReady("DailyPuzzleUI/m_BtnRewardBox"));
+        Game().Wait(3s);
+        if (Game().IsOpen("RewardCollectDialog")) {
+            ASSERT_TRUE(TapWhenReady("RewardCollectDialog/m_BtnCollect"));
+        }
+        Game().Wait(2s);
+        EXPECT_EQ(OwnedProps() - before, test.chest);
+        EXPECT_EQ(Record(key)["IsAllComplete"], test.chest != Props(0, 0));
+        if (test.monthsBack == 1) {
+            EXPECT_FALSE(Record("DailyPuzzleMonthData_2026_1")["IsAllComplete"].get<bool>());
+        }
+        Restart(Day);
+        EXPECT_EQ(OwnedProps() - before, test.chest) << "the next day";
+        Quit();
     }
 }
 

@@ -12,8 +12,20 @@
 
 namespace mahjong {
 
-/// The days of the longest month; a shorter month leaves out the days that it lacks.
-constexpr auto DailyMonthRanges = std::to_array<JsonRange>({{"m_CompleteDayLists", 1, 31, JsonRange::Distinct}});
+namespace {
+
+/// The record doesn't hold its month, which its key names: the month itself is handed to the read. Without it, the days
+/// of the longest month.
+std::int64_t LastDayOf(const JsonReading& reading)
+{
+    const DailyPuzzleMonthData* month = reading.Given<DailyPuzzleMonthData>();
+    return month ? month->DayCount() : 31;
+}
+
+} // namespace
+
+constexpr auto DailyMonthRanges = std::to_array<JsonRange>(
+    {{.member = "m_CompleteDayLists", .min = 1, .items = JsonRange::Distinct, .maxOfRead = LastDayOf}});
 MAHJONG_JSON_RECORD_RANGED(DailyMonthData, DailyMonthRanges, IsRewarded, m_CompleteDayLists, IsAllComplete)
 
 DailyPuzzleDayData::DailyPuzzleDayData(DateTime date, bool isComplete)
@@ -40,32 +52,39 @@ DailyPuzzleMonthData::DailyPuzzleMonthData(int year, int month)
 
 void DailyPuzzleMonthData::LoadMonthData()
 {
-    // Each day won stands alone: one that doesn't read, or can't be, is left out. Whether the month's chest is taken,
-    // when it doesn't read or is missing, is known only for a month not yet won whole, whose chest can't have been
-    // taken. Of a month won whole it is taken, so that the chest is never paid twice.
-    bool isMended = false;
+    // Each day won stands alone: one that doesn't read, or that the month lacks, is left out. Whether the month is won
+    // whole follows from its days: a stored "won whole" stands against them only where days didn't read that could
+    // make the month whole. Whether its chest is taken, when that doesn't read or is missing, is known only of a
+    // month that can't have been won whole, whose chest can't have been taken; of one that may have been it is taken,
+    // so that the chest is never paid twice.
     const auto mend = [&](DailyMonthData& record, const UnreadParts& unread) {
-        bool isWhole = !unread.LacksWithin("m_CompleteDayLists");
-        if (std::erase_if(record.m_CompleteDayLists, [this](int day) { return day > DayCount(); }) > 0) {
-            Log::Warning(m_PrefsTag + ": a day won that the month lacks is left out");
-            isWhole = false;
+        const int dayCount = int(record.m_CompleteDayLists.size());
+        const bool isWonWhole = dayCount == DayCount();
+        const bool mayHoldEveryDay = unread.Lacks("m_CompleteDayLists") ||
+                                     dayCount + std::ssize(unread.LeftOutOf("m_CompleteDayLists")) >= DayCount();
+        const bool isFlagRead = !unread.Lacks("IsAllComplete");
+        const bool isAllComplete = isWonWhole || (isFlagRead && record.IsAllComplete && mayHoldEveryDay);
+        if (record.IsAllComplete != isAllComplete) {
+            Log::Warning(Format("{0}: whether the month is won whole is taken from its {1} days won of {2}: {3}",
+                                m_PrefsTag, dayCount, DayCount(), isAllComplete));
+            record.IsAllComplete = isAllComplete;
         }
         if (unread.Lacks("IsRewarded")) {
-            record.IsRewarded = record.IsAllComplete || std::ssize(record.m_CompleteDayLists) == DayCount();
+            record.IsRewarded =
+                isAllComplete || (!isFlagRead && mayHoldEveryDay && unread.LacksWithin("m_CompleteDayLists"));
             Log::Warning(Format("{0}: whether the chest is taken is taken from the days won: {1}", m_PrefsTag,
                                 record.IsRewarded));
-            isWhole = false;
+        } else if (record.IsRewarded && !isAllComplete) {
+            // The chest is paid only for a month won whole; of the two, the reading that pays no more is kept.
+            Log::Warning(Format("{0}: the chest is taken of a month with {1} days won of {2}, and stays taken",
+                                m_PrefsTag, dayCount, DayCount()));
         }
-        isMended = !isWhole;
         return true;
     };
-    if (const auto stored = PlayerPrefsUtil::GetValid<DailyMonthData>(m_PrefsTag, mend)) {
+    if (const auto stored = PlayerPrefsUtil::GetValid<DailyMonthData>(m_PrefsTag, mend, DailyMonthData(), *this))
         m_DailyMonthData = *stored;
-        if (isMended)
-            SaveMonthData();
-    } else {
+    else
         SaveMonthData();
-    }
 }
 
 void DailyPuzzleMonthData::SaveMonthData() const

@@ -131,6 +131,31 @@ TEST_F(DailyPuzzleTest, ADamagedDayCostsItselfAloneAndADamagedMonthTouchesNoOthe
         EXPECT_TRUE(Months()[3].IsAllComplete());
         EXPECT_TRUE(Months()[3].IsRewarded());
     }
+
+    // Of a month won whole, a day and the chest's flag that don't read: the month is still whole, and its chest taken.
+    // Without the month's own flag, a chest's flag that doesn't read is still taken where the days could be whole.
+    for (const char* flag : {"IsAllComplete", "IsRewarded"}) {
+        Json lostDay = wonWhole;
+        lostDay["m_CompleteDayLists"][4] = "x";
+        lostDay["IsRewarded"] = "x";
+        lostDay[flag] = "x";
+        Prefs().SetString("DailyPuzzleMonthData_2024_4", lostDay.dump());
+        DailyPuzzleController::Instance().InitData();
+        EXPECT_EQ(Months()[3].IsAllComplete(), flag == std::string("IsRewarded")) << flag;
+        EXPECT_TRUE(Months()[3].IsRewarded()) << flag;
+        Months()[3].CompleteDay(5);
+        EXPECT_TRUE(DailyPuzzleMonthData(2024, 4).IsAllComplete()) << flag;
+        EXPECT_TRUE(DailyPuzzleMonthData(2024, 4).IsRewarded()) << flag;
+    }
+
+    // The days are those of the month that the key names: February has a 29th in a leap year alone.
+    for (const auto& [key, days] :
+         {std::pair("DailyPuzzleMonthData_2024_2", "[28,29]"), std::pair("DailyPuzzleMonthData_2025_2", "[28]")}) {
+        Prefs().SetString(key, R"({"IsRewarded":false,"m_CompleteDayLists":[28,29],"IsAllComplete":false})");
+        DailyPuzzleController::Instance().InitData();
+        EXPECT_EQ(Prefs().GetString(key),
+                  Format(R"({{"IsRewarded":false,"m_CompleteDayLists":{0},"IsAllComplete":false}})", days));
+    }
 }
 
 TEST_F(DailyPuzzleTest, TheWallHasAShelfForEachQuarterNewestFirst)
