@@ -5,7 +5,6 @@
 
 #include "foundation/panels/UIManager.h"
 #include "foundation/storage/PlayerPrefsUtil.h"
-#include "game/data/DataManager.h"
 
 #include <algorithm>
 #include <array>
@@ -16,34 +15,25 @@ namespace mahjong {
 
 namespace {
 
-std::int64_t LastBackground()
-{
-    return std::ssize(DataManager::Instance()->Sprites().m_BgThemeLists) - 1;
-}
-
-std::int64_t LastTileStyle()
-{
-    return std::ssize(DataManager::Instance()->Sprites().m_TileLists) - 1;
-}
-
 /// Every player owns these of each kind from the start.
 const std::vector<int> FreeThemes{0, 1, 2};
 
 } // namespace
 
+// A theme that today's table lacks is still owned, a later release's say: it is kept, and the dialog, which offers the
+// table's themes, leaves it unused while the table lacks it.
 constexpr auto ThemeRanges = std::to_array<JsonRange>({
-    {.member = "m_BgLists", .min = 0, .items = JsonRange::Distinct, .maxOf = LastBackground},
-    {.member = "m_TileLists", .min = 0, .items = JsonRange::Distinct, .maxOf = LastTileStyle},
+    {.member = "m_BgLists", .min = 0, .items = JsonRange::Distinct},
+    {.member = "m_TileLists", .min = 0, .items = JsonRange::Distinct},
 });
 MAHJONG_JSON_RECORD_RANGED(ThemeData, ThemeRanges, m_BgLists, m_TileLists)
 
 namespace {
 
 /// Each kind of theme stands alone, and each theme in it: one that doesn't read, or can't be, is left out, and the
-/// free themes are owned whatever the list says. Returns whether the lists were whole.
-bool MendLists(ThemeData& data)
+/// free themes are owned whatever the list says.
+void MendLists(ThemeData& data)
 {
-    bool isWhole = true;
     for (auto [themes, name] :
          {std::pair(&data.m_BgLists, "backgrounds"), std::pair(&data.m_TileLists, "tile styles")}) {
         for (std::size_t place = 0; place < FreeThemes.size(); ++place) {
@@ -52,11 +42,9 @@ bool MendLists(ThemeData& data)
                 Log::Warning(Format("The {0} of \"{1}\" lack the free theme {2}, which is owned", name,
                                     GameDefine::ThemeUnLockData, free));
                 themes->insert(themes->begin() + std::ptrdiff_t(std::min(place, themes->size())), free);
-                isWhole = false;
             }
         }
     }
-    return isWhole;
 }
 
 } // namespace
@@ -64,15 +52,14 @@ bool MendLists(ThemeData& data)
 void ThemeModel::InitData()
 {
     const ThemeData fresh{FreeThemes, FreeThemes};
-    bool isWhole = true;
-    const auto mend = [&](ThemeData& data, const UnreadParts& unread) {
-        isWhole = MendLists(data) && unread.IsEmpty();
+    const auto mend = [](ThemeData& data) {
+        MendLists(data);
         return true;
     };
     const std::optional<ThemeData> stored =
         PlayerPrefsUtil::GetValid<ThemeData>(GameDefine::ThemeUnLockData, mend, fresh);
     m_ThemeData = stored.value_or(fresh);
-    if (!stored || !isWhole)
+    if (!stored)
         SaveData();
 }
 

@@ -3,6 +3,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/PlayerDataModule.h"
 #include "game/signin/SignInModel.h"
+#include "game/themes/ThemeModel.h"
 #include "support/BoardTest.h"
 #include "support/ProgressionTest.h"
 #include "support/SentEvents.h"
@@ -69,6 +70,27 @@ TEST_F(ThemesAtHome, ANewPlayerCanPickTheLargePrintAndSignInAwardsAnotherStyle)
     EXPECT_TRUE(IsShown(Format("ThemeDialog/tiles_{0}/lock", SignInModel::ThemeTileID)));
     ASSERT_TRUE(TapWhenReady(Format("ThemeDialog/tiles_{0}", largePrint)));
     EXPECT_EQ(PlayerDataModule::Instance().CurrentStyle(), int(largePrint));
+}
+
+TEST_F(ThemesAtHome, AnOwnedThemeThatTheTableLacksIsKeptAndLeftUnused)
+{
+    // A later release's themes, say, or those of a player's copy of the table that was passed over for the shipped one.
+    const std::string owned = R"({"m_BgLists":[0,1,2,40],"m_TileLists":[0,41,1,2,3]})";
+    Store().SetString("ThemeUnLockData", owned);
+    BootAtHome(5);
+    ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnTheme"));
+    EXPECT_FALSE(IsShown("ThemeDialog/background_2/lock"));
+    EXPECT_TRUE(IsShown("ThemeDialog/background_3/lock"));
+    ASSERT_TRUE(TapWhenReady("ThemeDialog/m_BtnTile"));
+    EXPECT_FALSE(IsShown("ThemeDialog/tiles_3/lock"));
+    ASSERT_TRUE(TapWhenReady("ThemeDialog/m_BtnConfirm"));
+    EXPECT_EQ(Store().GetString("ThemeUnLockData"), owned);
+
+    ThemeModel::Instance().UnlockTheme(ThemeState::Background, SignInModel::ThemeBgID);
+    Restart();
+    ReachHome();
+    EXPECT_EQ(ThemeModel::Instance().m_ThemeData.m_BgLists, (std::vector{0, 1, 2, 40, SignInModel::ThemeBgID}));
+    EXPECT_EQ(ThemeModel::Instance().m_ThemeData.m_TileLists, (std::vector{0, 41, 1, 2, 3}));
 }
 
 } // namespace

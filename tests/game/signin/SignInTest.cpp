@@ -112,7 +112,8 @@ TEST_F(SignInTest, AValueThatCannotBeCostsItselfAloneAndTheFreeThemesAreAlwaysOw
 {
     BootAtHome(4);
     // A record that says neither day is a new player's. A day that can't be, or one claimed twice, is one that doesn't
-    // read; so is a theme past the last, and the free themes are owned whatever a list says.
+    // read; so is a theme that can't be, while one past today's last is kept. The free themes are owned whatever a
+    // list says.
     const std::tuple<const char*, const char*, const char*> damages[] = {
         {"SignInData", "{", nullptr},
         {"SignInData", R"({"m_CurDay":8})", nullptr},
@@ -122,7 +123,7 @@ TEST_F(SignInTest, AValueThatCannotBeCostsItselfAloneAndTheFreeThemesAreAlwaysOw
          R"({"m_IsUnlock":false,"m_CurDay":4,"m_LastTime":1772323200,"m_RewardDayLists":[1,3,2],"m_IsAllComplete":false})"},
         {"ThemeUnLockData", R"({"m_BgLists":[],"m_TileLists":[0]})", R"({"m_BgLists":[0,1,2],"m_TileLists":[0,1,2]})"},
         {"ThemeUnLockData", R"({"m_BgLists":[0,4],"m_TileLists":[0]})",
-         R"({"m_BgLists":[0,1,2],"m_TileLists":[0,1,2]})"},
+         R"({"m_BgLists":[0,1,2,4],"m_TileLists":[0,1,2]})"},
         {"ThemeUnLockData", R"({"m_BgLists":[-1,1,2,3],"m_TileLists":[0,"x",2,3]})",
          R"({"m_BgLists":[0,1,2,3],"m_TileLists":[0,1,2,3]})"},
         {"ThemeUnLockData", R"({"m_BgLists":["x"],"m_TileLists":[0,1,2,3,3]})",
