@@ -73,13 +73,14 @@ std::optional<LevelHistoryData> LevelHistoryData::Parse(std::string_view text)
     if (text.empty())
         return std::nullopt;
     try {
-        const Json json = ParseJson(text);
-        // The contest's goal and the count of its tiles on the board are saved together, so a board that names one
-        // without the other has lost a part, and a count that is missing would pay the contest nothing for its win.
-        if (json.is_object() && json.contains("RankCardID") != json.contains("RankCardCount"))
-            throw JsonError("the goal of the contest and the count of its tiles come together");
         LevelHistoryData board;
-        ReadStoredJson(json, board, "A saved board");
+        UnreadParts unread;
+        JsonReading reading = JsonReading::Logged("A saved board");
+        ReadJson(ParseJson(text), board, reading.Collect(unread));
+        // The contest's goal and the count of its tiles on the board are saved together, so a board that has one
+        // without the other has lost a part, and a count that is missing would pay the contest nothing for its win.
+        if (unread.Lacks("RankCardID") != unread.Lacks("RankCardCount"))
+            throw JsonError("the goal of the contest and the count of its tiles come together");
         if (IsPossible(board))
             return board;
         Log::Warning("A saved board is ignored: it describes no possible board");

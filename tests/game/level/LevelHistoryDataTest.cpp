@@ -30,13 +30,21 @@ TEST(LevelHistoryData, ACounterThatCanNotBeReadStartsAgainAndTheBoardStands)
 TEST(LevelHistoryData, AnUnreadableOrImpossibleBoardIsNone)
 {
     const std::pair<std::string_view, std::string_view> damages[] = {
-        {"7}", "7"},         {"[35,35]", "[35]"},        {"[35,35]", "[35,37]"},     {"[35,35]", "[0,35]"},
-        {"[35,35]", "null"}, {"[1,0,1,1]", "[1,0,2,1]"}, {"[1,0,1,1]", "[0,0,0,1]"}, {":60", ":2147483647"},
-        {"3.0", "1e300"},    {"Type\":0", "Type\":-1"},
+        {"7}", "7"},         {"[35,35]", "[35]"},        {"[35,35]", "[35,37]"},        {"[35,35]", "[0,35]"},
+        {"[35,35]", "null"}, {"[1,0,1,1]", "[1,0,2,1]"}, {"[1,0,1,1]", "[0,0,0,1]"},    {":60", ":2147483647"},
+        {"3.0", "1e300"},    {"Type\":0", "Type\":-1"},  {R"(,"RankCardCount":7)", ""}, {R"(,"RankCardID":6)", ""},
     };
     for (const auto& [sound, damaged] : damages)
         EXPECT_FALSE(LevelHistoryData::Parse(std::string(Stored).replace(Stored.find(sound), sound.size(), damaged)))
-            << damaged;
+            << sound << " as " << damaged;
+
+    // The contest's goal and the count of its tiles come together: a board with one alone has lost a part, and one
+    // without either, of a level played before the contest opened, stands.
+    const std::string contest = R"(,"RankCardID":6,"RankCardCount":7)";
+    const std::optional<LevelHistoryData> board =
+        LevelHistoryData::Parse(std::string(Stored).replace(Stored.find(contest), contest.size(), ""));
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->RankCardCount, 0);
 }
 
 TEST(LevelHistoryData, ABoardResumesWhenItsLevelCouldBeDealtItAndItCanStillBeWon)
