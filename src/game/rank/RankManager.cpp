@@ -95,8 +95,10 @@ bool IsValid(const RankData& data)
 /// - The player's row is known by its name, and of several rows that bear it, by the contest's score. Should no row
 ///   bear the player's name and just one row's name not read, that row is the player's, since a contest holds the
 ///   player once; its other members say nothing that the contest doesn't hold elsewhere. Any other row whose name
-///   doesn't read is a new opponent's. A row that bears a name borne above it repeats that row, and is left out.
-/// - The player's score is held twice, by the contest and by the player's row: one that doesn't read is the other.
+///   doesn't read is a new opponent's. A row that bears a name borne above it, a whole copy of it too, keeps its place
+///   as an opponent whose name doesn't read: leaving it out would move every row below it up.
+/// - The player's score is held twice, by the contest and by the player's row: one that doesn't read is the other,
+///   and where both read and disagree, the lower counts.
 /// - When the rows don't read at all, the player meets new opponents who are all ahead of the player.
 /// Returns whether the rows were whole.
 bool MendRows(RankData& contest, const UnreadParts& unread)
@@ -125,23 +127,21 @@ bool MendRows(RankData& contest, const UnreadParts& unread)
     }
     bool isWhole = !unread.LacksWithin("m_BotDataLists");
 
-    // Whose each row is. A row that copies a row above it whole repeats it, and is left out. Of the other rows that
-    // bear the player's name, the player's is the lowest of those whose score is the contest's: an opponent's row whose
-    // name reads as the player's is told apart by its score, and where the score can't tell them apart, the lowest
-    // never raises the player. The others are opponents whose names don't read.
+    // Whose each row is. A row that copies a row above it whole repeats it: it is an opponent's whose name doesn't
+    // read. Of the other rows that bear the player's name, the player's is the lowest of those whose score is the
+    // contest's: an opponent's row whose name reads as the player's is told apart by its score, and where the score
+    // can't tell them apart, the lowest never raises the player. The others are opponents whose names don't read.
     const auto isCopy = [&](auto row) {
         return row->isNameRead && row->isScoreRead && std::any_of(board.begin(), row, [&](const Row& above) {
                    return above.isNameRead && above.isScoreRead && above.data.m_HeadId == row->data.m_HeadId &&
                           above.data.m_NameId == row->data.m_NameId && above.data.m_Score == row->data.m_Score;
                });
     };
-    for (auto row = board.begin(); row != board.end();) {
+    for (auto row = board.begin(); row != board.end(); ++row) {
         if (isCopy(row)) {
-            Log::Warning("A row of the contest copies one above it, and is left out");
-            row = board.erase(row);
+            Log::Warning("A row of the contest copies one above it; it is an opponent's whose name doesn't read");
+            row->isNameRead = false;
             isWhole = false;
-        } else {
-            ++row;
         }
     }
     const auto isSelf = [](const Row& row) { return row.isNameRead && row.data.IsSelf(); };
@@ -162,13 +162,14 @@ bool MendRows(RankData& contest, const UnreadParts& unread)
     const auto isBorne = [&](int name) {
         return std::ranges::any_of(rows, [&](const Row& row) { return row.isNameRead && row.data.m_NameId == name; });
     };
-    for (const Row& row : board) {
+    for (Row row : board) {
         if (row.isNameRead && isBorne(row.data.m_NameId)) {
-            Log::Warning("A row of the contest repeats one above it, and is left out");
+            Log::Warning("A row of the contest bears the name of one above it; it is an opponent's whose name doesn't "
+                         "read");
+            row.isNameRead = false;
             isWhole = false;
-        } else {
-            rows.push_back(row);
         }
+        rows.push_back(row);
     }
     const auto unnamed = std::ranges::count(rows, false, &Row::isNameRead);
     if (!isBorne(RankBotData::SelfNameId) && unnamed == 1) {
@@ -201,6 +202,12 @@ bool MendRows(RankData& contest, const UnreadParts& unread)
         Log::Warning("The player's row in the contest takes the contest's score");
         self->data.m_Score = contest.m_Score;
         self->isScoreRead = true;
+    } else if (self != rows.end() && self->isScoreRead && isScoreRead && self->data.m_Score != contest.m_Score) {
+        Log::Warning(
+            Format("The player's score in the contest reads {0}, and in the player's row {1}; the lower counts",
+                   contest.m_Score, self->data.m_Score));
+        contest.m_Score = self->data.m_Score = std::min(contest.m_Score, self->data.m_Score);
+        isWhole = false;
     }
     const bool isSelfScoreMissing = self != rows.end() && !self->isScoreRead;
     for (std::size_t place = 0; place < rows.size(); ++place) {

@@ -40,6 +40,21 @@ protected:
             UIPath::RankResultDialog, [this] { ++m_WentOn; }, 4);
     }
 
+    /// Stores the contest as it is given, lets it end and says what its end paid.
+    Props PaidAtTheEnd(const Json& stored)
+    {
+        Store().SetString("RankDataKey", stored.dump());
+        Contest().Destroy();
+        const Props before = OwnedProps();
+        Game().Skip(Day);
+        Game().Wait(3s);
+        EXPECT_TRUE(Game().IsOpen("RewardCollectDialog") || Game().IsOpen("RankStartDialog"));
+        Kill();
+        Boot();
+        ReachHome();
+        return OwnedProps() - before;
+    }
+
     void OpenBoard()
     {
         ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnRank"));
@@ -255,6 +270,120 @@ TEST_F(RankTest, ARowThatDoesNotReadKeepsItsPlaceAndTheScoreItsPlayer)
     Game().Skip(Day);
     ASSERT_TRUE(WaitForPanel("RankStartDialog"));
     EXPECT_EQ(OwnedProps(), before);
+}
+
+/// A row that repeats the row above it, by its name or whole, is a row whose name didn't read: it keeps its place as an
+/// opponent's, so the player stays where the sound board has them, one row or several, above or below the player, and
+/// the end pays what the sound contest's would.
+TEST_F(RankTest, ARowThatRepeatsTheOneAboveKeepsItsPlace)
+{
+    BootAtHome(26);
+    for (const int place : {2, 7, 20}) {
+        SCOPED_TRACE(place);
+        const int self = place - 1;
+        PlacePlayer(place);
+        Contest().SaveData();
+        const Json sound = Record("RankDataKey");
+        // Each row of a damage, top down, takes the name of the row above it as the store now holds it, or all of it.
+        const auto damage = [&](std::vector<int> rows, bool isWhole) {
+            Json damaged = sound;
+            for (const int row : rows) {
+                Json& list = damaged["m_BotDataLists"];
+                if (isWhole)
+                    list[row] = Json(list[row - 1]);
+                else
+                    list[row]["m_NameId"] = Json(list[row - 1]["m_NameId"]);
+            }
+            return damaged;
+        };
+        // Rows other than the player's, and the player's row itself.
+        std::vector<std::vector<int>> damages{{1, 2, 3, 4}, {self + 1}, {self + 1, self + 2}, {50}, {self}};
+        if (self >= 2)
+            damages.insert(damages.end(), {{self - 1}, {self - 1, self + 1}, {1}});
+        for (std::vector<int>& rows : damages) {
+            if (rows != std::vector{self})
+                std::erase(rows, self);
+        }
+        for (const bool isWhole : {false, true}) {
+            for (const std::vector<int>& rows : damages) {
+                SCOPED_TRACE(::testing::PrintToString(rows) + (isWhole ? " whole" : " by name"));
+                Store().SetString("RankDataKey", damage(rows, isWhole).dump());
+                Contest().Destroy();
+                const std::vector<RankBotData>& board = Contest().GetBotDataLists();
+                ASSERT_EQ(std::ssize(board), RankConst::RowCount);
+                EXPECT_EQ(std::ranges::count_if(board, &RankBotData::IsSelf), 1);
+                EXPECT_EQ(Contest().m_RankData.m_Score, ScoreFor(place));
+                EXPECT_EQ(board.at(Contest().GetSelfBotDataIndex()).m_Score, ScoreFor(place));
+                EXPECT_EQ(Contest().GetSelfBotDataIndex(), self);
+                std::vector<int> names;
+                for (const RankBotData& row : board)
+                    names.push_back(row.m_NameId);
+                std::ranges::sort(names);
+                EXPECT_EQ(std::ranges::adjacent_find(names), names.end()) << "two rows bear one name";
+            }
+        }
+
+        // The end pays the damaged contest what it pays the sound one.
+        const Props paid = PaidAtTheEnd(sound);
+        PlacePlayer(place);
+        Contest().SaveData();
+        const Json twin = Record("RankDataKey");
+        Json damaged = twin;
+        for (const int row : {1, 2, 3, 4}) {
+            if (row != self)
+                damaged["m_BotDataLists"][row] = Json(damaged["m_BotDataLists"][row - 1]);
+        }
+        EXPECT_EQ(PaidAtTheEnd(damaged), paid);
+    }
+}
+
+/// The player's score is stored twice, by the contest and by the player's row. Where the two disagree, neither follows
+/// from the other: the lower counts, and the log names both, so the end pays no more than for either reading.
+TEST_F(RankTest, WhereThePlayersTwoScoresDisagreeTheLowerCounts)
+{
+    BootAtHome(26);
+    for (const int place : {2, 7, 20}) {
+        SCOPED_TRACE(place);
+        const int self = place - 1;
+        const std::string row = "/m_BotDataLists/" + std::to_string(self) + "/m_Score";
+        const struct {
+            std::string member;
+            int score;
+            int counts; ///< The score that counts.
+        } damages[] = {
+            {row, 2000, ScoreFor(place)},
+            {"/m_Score", 2000, ScoreFor(place)},
+            {row, ScoreFor(place + 3), ScoreFor(place + 3)},
+            {"/m_Score", ScoreFor(place + 3), ScoreFor(place + 3)},
+        };
+        for (const auto& [member, score, counts] : damages) {
+            SCOPED_TRACE(member + " " + std::to_string(score));
+            PlacePlayer(place);
+            Contest().SaveData();
+            Json damaged = Record("RankDataKey");
+            damaged[Json::json_pointer(member)] = score;
+            m_Log.Clear();
+            Store().SetString("RankDataKey", damaged.dump());
+            Contest().Destroy();
+            EXPECT_EQ(Contest().m_RankData.m_Score, counts);
+            const std::vector<RankBotData>& board = Contest().GetBotDataLists();
+            EXPECT_EQ(board.at(Contest().GetSelfBotDataIndex()).m_Score, counts);
+            EXPECT_EQ(Contest().GetSelfBotDataIndex(), counts == ScoreFor(place) ? self : self + 3);
+            EXPECT_TRUE(m_Log.Contains(std::to_string(ScoreFor(place)))) << "the log names both";
+            EXPECT_TRUE(m_Log.Contains(std::to_string(score))) << "the log names both";
+            EXPECT_EQ(Record("RankDataKey")["m_Score"], counts) << "what counts is stored";
+        }
+
+        // An ended contest pays for the place of the lower, as its sound twin does.
+        PlacePlayer(place);
+        Contest().SaveData();
+        const Props paid = PaidAtTheEnd(Record("RankDataKey"));
+        PlacePlayer(place);
+        Contest().SaveData();
+        Json damaged = Record("RankDataKey");
+        damaged[Json::json_pointer(row)] = 2000;
+        EXPECT_EQ(PaidAtTheEnd(damaged), paid);
+    }
 }
 
 TEST_F(RankTest, TheBoardPinsThePlayerByTheirPlainNameAndLeadsHomeOrIntoALevel)
