@@ -50,7 +50,7 @@ constexpr auto RankDataRanges = std::to_array<JsonRange>({
     {"m_Score", 0, Most},
     {"m_CardID", 0, RankConst::RankIconNum - 1},
     {"m_StateType", int(RankStataType::Lock), int(RankStataType::End)},
-    {"m_RandomBotDif", 0, RankOpponents::MaxHandicap},
+    {.member = "m_RandomBotDif", .min = 0, .max = RankOpponents::MaxHandicap, .step = RankOpponents::HandicapStep},
 });
 MAHJONG_JSON_RECORD_RANGED(RankData, RankDataRanges, m_BotDataLists, m_Score, m_EndTime, m_BotScoreRefreshTime,
                            m_CardID, m_StateType, m_RandomBotDif)
@@ -62,29 +62,12 @@ DateTime Now()
     return TimeCenter::Instance().UTCNow();
 }
 
-bool IsIndex(int index, int count)
-{
-    return index >= 0 && index < count;
-}
-
-bool IsValidRow(const RankBotData& row)
-{
-    return row.m_Score >= 0 &&
-           (row.IsSelf() || (IsIndex(row.m_HeadId, RankConst::BotHeadCount) &&
-                             IsIndex(row.m_NameId, DataManager::Instance()->GetBotNameListsCount())));
-}
-
+/// What the members' ranges can't say: a contest that has opened holds the player and every opponent, once each.
 bool IsValid(const RankData& data)
 {
-    if (!IsIndex(data.m_CardID, RankConst::RankIconNum) ||
-        !IsIndex(data.m_RandomBotDif, RankOpponents::MaxHandicap + 1))
-        return false;
-    if (data.m_StateType == RankStataType::Lock)
-        return true;
     const auto& rows = data.m_BotDataLists;
-    return (data.m_StateType == RankStataType::Ing || data.m_StateType == RankStataType::End) && data.m_Score >= 0 &&
-           std::ssize(rows) == RankConst::RowCount && std::ranges::count_if(rows, &RankBotData::IsSelf) == 1 &&
-           std::ranges::all_of(rows, IsValidRow);
+    return data.m_StateType == RankStataType::Lock ||
+           (std::ssize(rows) == RankConst::RowCount && std::ranges::count_if(rows, &RankBotData::IsSelf) == 1);
 }
 
 /// The rows of the stored contest, mended where a row's part follows from its place. What it can't know never raises

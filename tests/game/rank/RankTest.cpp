@@ -222,6 +222,28 @@ TEST_F(RankTest, AValueThatCannotBeCostsItselfAloneAndNeverRaisesThePlayer)
     }
 }
 
+/// The handicap is drawn even: an odd one doesn't read, and the contest goes on with none, which leaves the opponents
+/// their highest caps.
+TEST_F(RankTest, AnOddHandicapDoesNotRead)
+{
+    BootAtHome(26);
+    PlacePlayer(7);
+    Contest().SaveData();
+    const Json sound = Record("RankDataKey");
+    for (const int handicap : {1, 5, 9}) {
+        SCOPED_TRACE(handicap);
+        Json damaged = sound;
+        damaged["m_RandomBotDif"] = handicap;
+        m_Log.Clear();
+        Store().SetString("RankDataKey", damaged.dump());
+        Contest().Destroy();
+        EXPECT_EQ(Contest().m_RankData.m_RandomBotDif, 0);
+        EXPECT_TRUE(m_Log.Contains("RankData.m_RandomBotDif"));
+        damaged["m_RandomBotDif"] = 0;
+        EXPECT_TRUE(Record("RankDataKey") == damaged) << "written back, and nothing else changes";
+    }
+}
+
 /// A row of the stored contest, or its score, that doesn't read or is missing keeps its place on the board: the player
 /// climbs past it no sooner than past the sound row, and the contest's score and the player's row stand for each
 /// other.
