@@ -209,8 +209,8 @@ bool MendRows(RankData& contest, const UnreadParts& unread)
     if (isSelfScoreMissing)
         contest.m_Score = self->data.m_Score;
 
-    // A board of more rows than a contest holds loses the lowest opponents', and one of fewer gains new opponents at
-    // the bottom: neither raises the player's place.
+    // A board of more rows than a contest holds loses the lowest opponents', and one of fewer can't tell where the rows
+    // it lost stood: each is a new opponent just above the player. Neither raises the player's place.
     contest.m_BotDataLists.clear();
     for (const Row& row : rows)
         contest.m_BotDataLists.push_back(row.data);
@@ -232,9 +232,9 @@ bool MendRows(RankData& contest, const UnreadParts& unread)
         int name = 0;
         while (std::ranges::count(kept, name, &RankBotData::m_NameId) > 0)
             ++name;
-        // Below the player, unless the player is last.
-        const auto place = kept.back().IsSelf() ? std::prev(kept.end()) : kept.end();
-        kept.insert(place, {.m_NameId = name, .m_Score = kept.back().m_Score});
+        // With the player's score, which the stable sort keeps ahead of the player's.
+        const auto self = std::ranges::find_if(kept, &RankBotData::IsSelf);
+        kept.insert(self, {.m_NameId = name, .m_Score = self->m_Score});
         isWhole = false;
     }
     return isWhole;

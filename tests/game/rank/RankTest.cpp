@@ -359,6 +359,36 @@ TEST_F(RankTest, ARowThatRepeatsTheOneAboveKeepsItsPlace)
     }
 }
 
+/// A board that has lost rows can't tell where they stood: each is taken to have stood just above the player, where
+/// the player climbs past it no sooner than past the sound row.
+TEST_F(RankTest, ARowMissingFromTheBoardIsTakenToBeAboveThePlayer)
+{
+    BootAtHome(26);
+    for (const int place : {2, 7, 20}) {
+        SCOPED_TRACE(place);
+        const int self = place - 1;
+        PlacePlayer(place);
+        Contest().SaveData();
+        const Json sound = Record("RankDataKey");
+        for (const std::vector<int>& rows : std::initializer_list<std::vector<int>>{
+                 {0}, {self - 1}, {self + 1}, {50}, {0, 50}, {self - 1, self + 1}, {0, 1, 2, 3}}) {
+            if (std::ranges::count(rows, self) > 0)
+                continue;
+            SCOPED_TRACE(::testing::PrintToString(rows));
+            Json damaged = sound;
+            for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+                damaged["m_BotDataLists"].erase(std::size_t(*row));
+            Store().SetString("RankDataKey", damaged.dump());
+            Contest().Destroy();
+            const std::vector<RankBotData>& board = Contest().GetBotDataLists();
+            ASSERT_EQ(std::ssize(board), RankConst::RowCount);
+            EXPECT_EQ(Contest().GetSelfBotDataIndex(),
+                      self + std::ranges::count_if(rows, [&](int row) { return row > self; }));
+            EXPECT_EQ(board.at(Contest().GetSelfBotDataIndex()).m_Score, ScoreFor(place));
+        }
+    }
+}
+
 /// The player's score is stored twice, by the contest and by the player's row. Where the two disagree, neither follows
 /// from the other: the lower counts, and the log names both, so the end pays no more than for either reading.
 TEST_F(RankTest, WhereThePlayersTwoScoresDisagreeTheLowerCounts)
