@@ -71,6 +71,11 @@ const Typeface& FontLibrary::FaceFor(Font font, char32_t code)
     return fallback.Has(code) ? fallback : own;
 }
 
+bool FontLibrary::Draws(Font font, char32_t code)
+{
+    return !NeedsGlyph(code) || FaceFor(font, code).Has(code);
+}
+
 bool FontLibrary::StartsDrawnLetter(char32_t code)
 {
     return NeedsGlyph(code) && (U_GET_GC_MASK(UChar32(code)) & U_GC_M_MASK) == 0;

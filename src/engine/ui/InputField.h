@@ -27,6 +27,7 @@ public:
 
     /// The label that shows the text, on a node of its own. It is made plain, unwrapped and left-aligned.
     InputField& SetLabel(Text& label);
+    const Ref<Text>& Label() const { return m_Label; }
     /// A node that is active only while the text is empty.
     InputField& SetPlaceholder(Node& placeholder);
     /// In characters (code points); 0 is no limit.

@@ -257,6 +257,23 @@ TEST_F(HomeSettings, ALetterCarriesAFewMarksHoweverManyAreTyped)
     EXPECT_EQ(PlayerDataModule::Instance().PlayerName(), full);
 }
 
+/// A letter that none of the game's fonts draws would show as a box: it is refused as it is typed, with a toast.
+/// Emoji go as they always went, without one.
+TEST_F(HomeSettings, LettersThatNoFontDrawsAreRefusedWithAToast)
+{
+    Press("SettingHomeDialog/m_BtnName");
+    Game().Tap("PlayerNameDialog/m_InputPlayerName");
+    const InputField& field = *Ref(Game().Find("PlayerNameDialog/m_InputPlayerName"))->Get<InputField>();
+    Game().Type("\U0001F600Li");
+    EXPECT_EQ(field.GetText(), "Li");
+    EXPECT_FALSE(Game().Find("MessagePanel"));
+    Game().Type("\u05e9\u05e8\u05d4 \u6885\u3042\ud55c\u00e9\u0416");
+    EXPECT_EQ(field.GetText(), "Li \u6885\u3042\ud55c\u00e9\u0416");
+    EXPECT_EQ(TextOf("MessagePanel"), "This letter can't be shown in the game.");
+    Press("PlayerNameDialog/m_BtnConfirm");
+    EXPECT_EQ(PlayerDataModule::Instance().PlayerName(), "Li \u6885\u3042\ud55c\u00e9\u0416");
+}
+
 TEST_F(HomeSettings, TheToastAboutAShortNameLeavesTheTitleInSight)
 {
     Press("SettingHomeDialog/m_BtnName");
