@@ -83,11 +83,10 @@ bool IsValid(const RankData& data)
 /// - The player's score is held twice, by the contest and by the player's row: one that doesn't read is the other,
 ///   and where both read and disagree, the lower counts.
 /// - When the rows don't read at all, the player meets new opponents who are all ahead of the player.
-/// Returns whether the rows were whole.
-bool MendRows(RankData& contest, const UnreadParts& unread)
+void MendRows(RankData& contest, const UnreadParts& unread)
 {
     if (unread.Lacks("m_BotDataLists"))
-        return contest.m_BotDataLists.empty(); // A contest that has opened is given new opponents.
+        return; // A contest that has opened is given new opponents.
 
     struct Row {
         RankBotData data;
@@ -108,7 +107,6 @@ bool MendRows(RankData& contest, const UnreadParts& unread)
                 {contest.m_BotDataLists[next++], !unread.Lacks(name + ".m_NameId"), !unread.Lacks(name + ".m_Score")});
         }
     }
-    bool isWhole = !unread.LacksWithin("m_BotDataLists");
 
     // Whose each row is. A row that copies a row above it whole repeats it: it is an opponent's whose name doesn't
     // read. Of the other rows that bear the player's name, the player's is the lowest of those whose score is the
@@ -124,7 +122,6 @@ bool MendRows(RankData& contest, const UnreadParts& unread)
         if (isCopy(row)) {
             Log::Warning("A row of the contest copies one above it; it is an opponent's whose name doesn't read");
             row->isNameRead = false;
-            isWhole = false;
         }
     }
     const auto isSelf = [](const Row& row) { return row.isNameRead && row.data.IsSelf(); };
@@ -150,7 +147,6 @@ bool MendRows(RankData& contest, const UnreadParts& unread)
             Log::Warning("A row of the contest bears the name of one above it; it is an opponent's whose name doesn't "
                          "read");
             row.isNameRead = false;
-            isWhole = false;
         }
         rows.push_back(row);
     }
@@ -190,7 +186,6 @@ bool MendRows(RankData& contest, const UnreadParts& unread)
             Format("The player's score in the contest reads {0}, and in the player's row {1}; the lower counts",
                    contest.m_Score, self->data.m_Score));
         contest.m_Score = self->data.m_Score = std::min(contest.m_Score, self->data.m_Score);
-        isWhole = false;
     }
     const bool isSelfScoreMissing = self != rows.end() && !self->isScoreRead;
     for (std::size_t place = 0; place < rows.size(); ++place) {
@@ -219,14 +214,12 @@ bool MendRows(RankData& contest, const UnreadParts& unread)
         const auto lowest =
             std::find_if(kept.rbegin(), kept.rend(), [](const RankBotData& row) { return !row.IsSelf(); });
         kept.erase(std::next(lowest).base());
-        isWhole = false;
     }
     if (std::ranges::none_of(kept, &RankBotData::IsSelf) && !kept.empty()) {
         Log::Warning("The contest has no row of the player's, who takes the last place");
         kept.back() = {.m_HeadId = PlayerDataModule::Instance().PlayerHeadID(),
                        .m_NameId = RankBotData::SelfNameId,
                        .m_Score = contest.m_Score};
-        isWhole = false;
     }
     while (!kept.empty() && std::ssize(kept) < RankConst::RowCount) {
         int name = 0;
@@ -235,16 +228,14 @@ bool MendRows(RankData& contest, const UnreadParts& unread)
         // With the player's score, which the stable sort keeps ahead of the player's.
         const auto self = std::ranges::find_if(kept, &RankBotData::IsSelf);
         kept.insert(self, {.m_NameId = name, .m_Score = self->m_Score});
-        isWhole = false;
     }
-    return isWhole;
 }
 
 /// A contest runs for a day from the midnight that opened it, and its opponents grow from then on: an end that
 /// doesn't read is a day after the midnight before their last growth, and a last growth that doesn't read is now,
 /// which makes them grow no more than they did. A contest with rows has opened, so a state that doesn't read is the
-/// end's: running until then, and over after it. Returns whether the members were whole.
-bool MendTimesAndState(RankData& contest, const UnreadParts& unread)
+/// end's: running until then, and over after it.
+void MendTimesAndState(RankData& contest, const UnreadParts& unread)
 {
     const bool isEndRead = !unread.Lacks("m_EndTime"), isGrowthRead = !unread.Lacks("m_BotScoreRefreshTime");
     if (!isEndRead) {
@@ -259,20 +250,18 @@ bool MendTimesAndState(RankData& contest, const UnreadParts& unread)
                               : contest.m_EndTime > Now()                                       ? RankStataType::Ing
                                                                                                 : RankStataType::End;
     }
-    if (isEndRead && isGrowthRead && isStateRead)
-        return true;
-    Log::Warning("The contest's times or state are taken from its other members");
-    return false;
+    if (!isEndRead || !isGrowthRead || !isStateRead)
+        Log::Warning("The contest's times or state are taken from its other members");
 }
 
 } // namespace
 
 void RankManager::OnInit()
 {
-    bool isWhole = true;
+    // What the mends change is written back by the read.
     const auto mend = [&](RankData& contest, const UnreadParts& unread) {
-        isWhole = MendRows(contest, unread);
-        isWhole = MendTimesAndState(contest, unread) && isWhole;
+        MendRows(contest, unread);
+        MendTimesAndState(contest, unread);
         if (contest.m_StateType != RankStataType::Lock && contest.m_BotDataLists.empty()) {
             // The contest keeps its score against new opponents, none of them behind the player.
             Log::Warning("The contest's rows don't read; the player meets new opponents, all ahead");
@@ -281,20 +270,15 @@ void RankManager::OnInit()
             for (RankBotData& row : m_RankData.m_BotDataLists)
                 row.m_Score = std::max(row.m_Score, m_RankData.m_Score);
             contest = m_RankData;
-            isWhole = false;
         }
-        isWhole = isWhole && !unread.Lacks("m_CardID") && !unread.Lacks("m_RandomBotDif");
+        // A stored time with an offset reads as local time, and the game clock is UTC.
+        for (DateTime* time : {&contest.m_EndTime, &contest.m_BotScoreRefreshTime}) {
+            if (time->Kind() == DateTimeKind::Local)
+                *time = time->ToUniversalTime();
+        }
         return IsValid(contest);
     };
-    const std::optional<RankData> stored = PlayerPrefsUtil::GetValid<RankData>(RankConst::RankDataKey, mend);
-    m_RankData = stored.value_or(RankData());
-    // A stored time with an offset reads as local time, and the game clock is UTC.
-    for (DateTime* time : {&m_RankData.m_EndTime, &m_RankData.m_BotScoreRefreshTime}) {
-        if (time->Kind() == DateTimeKind::Local)
-            *time = time->ToUniversalTime();
-    }
-    if (stored && !isWhole)
-        SaveData();
+    m_RankData = PlayerPrefsUtil::GetValid<RankData>(RankConst::RankDataKey, mend).value_or(RankData());
 }
 
 void RankManager::SaveData() const

@@ -1,6 +1,7 @@
 #include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "foundation/panels/UIManager.h"
+#include "foundation/storage/JsonUtil.h"
 #include "game/data/PlayerDataModule.h"
 #include "game/rank/RankManager.h"
 #include "support/ProgressionTest.h"
@@ -357,6 +358,36 @@ TEST_F(RankTest, ARowThatRepeatsTheOneAboveKeepsItsPlace)
         }
         EXPECT_EQ(PaidAtTheEnd(damaged), paid);
     }
+}
+
+/// A member mended from the others is written back, so that the next read finds the contest sound: the player's score
+/// taken from the player's row too.
+TEST_F(RankTest, AMendedContestIsWrittenBackAndASoundOneNever)
+{
+    BootAtHome(26);
+    PlacePlayer(7);
+    Contest().SaveData();
+    const Json sound = Record("RankDataKey");
+    for (const char* member : {"/m_Score", "/m_BotDataLists/6/m_Score", "/m_EndTime", "/m_CardID"}) {
+        SCOPED_TRACE(member);
+        Json damaged = sound;
+        damaged[Json::json_pointer(member)] = "x";
+        Store().SetString("RankDataKey", damaged.dump());
+        Contest().Destroy();
+        EXPECT_EQ(Contest().m_RankData.m_Score, ScoreFor(7));
+        const Json stored = Record("RankDataKey");
+        EXPECT_EQ(stored["m_Score"], ScoreFor(7));
+        EXPECT_EQ(stored["m_BotDataLists"][6]["m_Score"], ScoreFor(7));
+        const auto reread = JsonUtil::ReadStoredRecord<RankData>(stored.dump());
+        ASSERT_TRUE(reread);
+        EXPECT_TRUE(reread->unread.IsEmpty()) << "the next read finds it whole";
+    }
+
+    const std::string text = sound.dump(2);
+    Store().SetString("RankDataKey", text);
+    Contest().Destroy();
+    EXPECT_EQ(Contest().m_RankData.m_Score, ScoreFor(7));
+    EXPECT_EQ(Store().GetString("RankDataKey"), text) << "a sound contest is left as it was stored";
 }
 
 /// A board that has lost rows can't tell where they stood: each is taken to have stood just above the player, where
