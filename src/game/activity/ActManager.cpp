@@ -74,9 +74,10 @@ State StateOfLevel(int level, int levelCount)
 ///   that isn't that follows from the end.
 /// - The state follows from the level and the end: a season that has a level to play is running until its end, which
 ///   the first check then finds; one whose every level is won is finished; one without a level hasn't begun.
-/// - A season whose level has passed one of its medals is the last one of which a medal is collected. Where nothing
-///   tells the number, a season that has begun is at most the one before that which a new player joins, so that the
-///   next one opens: a season played again pays no medal twice. One that hasn't begun is the one a new player joins.
+/// - A season whose level has passed one of its medals is the last one of which a medal is collected; one whose level
+///   hasn't comes after that one. A running season told so is that one; any other that has begun is at most the one
+///   before that which a new player joins, so that the next one opens where nothing tells its number: a season
+///   played again pays no medal twice. One that hasn't begun is the one a new player joins.
 /// - The level follows the last medal of the season collected: the player has come at least that far.
 /// - The folder of levels is the one last taken.
 bool MendAndCheck(ActSaveData& data, const UnreadParts& unread, const std::vector<TrophyType>& medals)
@@ -117,13 +118,14 @@ bool MendAndCheck(ActSaveData& data, const UnreadParts& unread, const std::vecto
 
     if (!isSeasonRead) {
         const std::optional<int> ofMedals = SeasonOfMedals(medals);
+        const bool isTold = isLevelRead && ofMedals && HasPassedAMedalOf(*ofMedals, data.m_CurLevel, medals);
+        // One that hasn't passed a medal of the last season with one comes after that season.
+        const int season = isTold ? *ofMedals : ofMedals ? *ofMedals + 1 : FreshSeason - 1;
         const bool isRunning = isStateRead && data.m_State == State::Ing && data.m_EndTime > now;
         if (isStateRead && data.m_State == State::Lock)
             data.m_Season = ofMedals.value_or(FreshSeason);
-        else if (isRunning && isLevelRead && ofMedals && HasPassedAMedalOf(*ofMedals, data.m_CurLevel, medals))
-            data.m_Season = *ofMedals;
         else
-            data.m_Season = std::min(ofMedals.value_or(FreshSeason), FreshSeason - 1);
+            data.m_Season = isRunning && isTold ? season : std::min(season, FreshSeason - 1);
         Log::Warning(Format("The season is taken from the medals collected: {0}", data.m_Season));
     }
     const ActConfig* config = ActConfig::GetActConfig(data.Season());

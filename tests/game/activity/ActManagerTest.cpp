@@ -254,8 +254,9 @@ TEST_F(ActManagerTest, TheStateIsOneThatTheLevelAndTheEndAllow)
 
 TEST_F(ActManagerTest, ASeasonWhoseNumberDoesNotReadIsNeverTheLastUnlessItsMedalsSaySo)
 {
-    // Season 3 at level 15 has no medal of its own yet, so nothing tells its number: it is taken as the one before a
-    // new player's, as an ended one is, and season 4 follows it. Past the level of a medal, the medal tells it.
+    // Season 3 at level 15 has no medal of its own yet, so nothing tells its number but that it comes after the last
+    // season with a medal: it is taken as at most the one before a new player's, as an ended one is, and season 4
+    // follows it. Past the level of a medal, the medal tells it.
     using enum State;
     using Seasons = std::vector<std::pair<int, State>>;
     const Seasons overNow{{4, Ing}, {4, Ing}, {4, TimeEnd}}, runningToday{{3, Ing}, {4, Ing}, {4, Ing}},
@@ -272,8 +273,10 @@ TEST_F(ActManagerTest, ASeasonWhoseNumberDoesNotReadIsNeverTheLastUnlessItsMedal
     const Case cases[] = {
         {"running past its end", 1, -1h, 15, "[]", overNow},
         {"running past its end, medals of seasons 2 and 4", 1, -1h, 15, "[4,10]", overNow},
+        {"running past its end, a medal of season 2", 1, -1h, 15, "[4]", overNow},
         {"running", 1, 2h, 15, "[]", runningToday},
         {"running, medals of seasons 2 and 4", 1, 2h, 15, "[4,10]", runningToday},
+        {"running, a medal of season 2", 1, 2h, 15, "[4]", runningToday},
         {"running past its medal", 1, 2h, 40, "[7]", runningToday},
         {"season 4 running past its medal", 1, 2h, 40, "[4,10]", lastOne},
         {"time ended", 3, -1h, 15, "[]", overNow},
