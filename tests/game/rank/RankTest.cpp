@@ -280,15 +280,16 @@ TEST_F(RankTest, TheBoardPinsThePlayerByTheirPlainNameAndLeadsHomeOrIntoALevel)
 }
 
 /// A line break can only come from a store made by hand, since the name dialog takes no control characters; the name
-/// is still drawn on one line, the break shown as a blank, and it is stored as it was.
-TEST_F(RankTest, AStoredNameWithALineBreakIsDrawnOnOneLine)
+/// is still drawn on one line, each break of every kind shown as a blank (a CR LF as one), and it is stored as it was.
+TEST_F(RankTest, AStoredNameWithLineBreaksIsDrawnOnOneLine)
 {
-    Store().SetString("PlayerName", "Mei\nLi");
+    const std::string stored = "Mei\nLi\rAnn\r\nLee\vJo\fKim\u0085Wu\u2028Ng\u2029Al";
+    Store().SetString("PlayerName", stored);
     BootAtHome(26);
     const auto expectOneLine = [this](const Node* label) {
         ASSERT_TRUE(label && label->IsActiveInScene());
         Text& name = *label->Get<Text>();
-        EXPECT_EQ(name.GetText(), "Mei Li");
+        EXPECT_EQ(name.GetText(), "Mei Li Ann Lee Jo Kim Wu Ng Al");
         EXPECT_EQ(name.Layout().lines.size(), 1u);
     };
     ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnSet"));
@@ -302,7 +303,7 @@ TEST_F(RankTest, AStoredNameWithALineBreakIsDrawnOnOneLine)
     const Node* row = Game().Find("RankPanel/m_ListRank/" + std::to_string(Contest().GetSelfBotDataIndex()));
     ASSERT_TRUE(row);
     expectOneLine(row->FindDescendant("m_LabelName"));
-    EXPECT_EQ(PlayerDataModule::Instance().PlayerName(), "Mei\nLi");
+    EXPECT_EQ(PlayerDataModule::Instance().PlayerName(), stored);
 }
 
 /// The widest names that the name dialog takes, twelve of the broadest letters or twelve Chinese characters, and a
