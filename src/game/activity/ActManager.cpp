@@ -104,10 +104,6 @@ bool MendAndCheck(ActSaveData& data, const UnreadParts& unread, const std::vecto
 
     // The state is the level's, or what the level allows, where the level stands.
     const int readLevelCount = LevelCountOf(isSeasonRead ? ActConfig::GetActConfig(data.Season()) : nullptr);
-    if (isLevelRead && data.m_CurLevel > readLevelCount + 1) {
-        Log::Warning(Format("The season's level is past its last: {0}", data.m_CurLevel));
-        isLevelRead = false;
-    }
     if (isLevelRead && (!isStateRead || !IsStateOfLevel(data, readLevelCount, now))) {
         if (isStateRead)
             Log::Warning(Format("The season's state {0} can't be that of its level {1}: taken from the level",
@@ -163,17 +159,12 @@ void ActManager::OnInit()
 void ActManager::InitSaveData()
 {
     const ActSaveData fresh{.m_Season = FreshSeason};
-    bool isWhole = true;
-    const auto mend = [&, medals = GetCollectedMedalsList()](ActSaveData& data, const UnreadParts& unread) {
-        const ActSaveData read = data;
-        const bool isKept = MendAndCheck(data, unread, medals);
-        isWhole = unread.IsEmpty() && ToJsonText(Json(read)) == ToJsonText(Json(data));
-        return isKept;
+    const auto mend = [medals = GetCollectedMedalsList()](ActSaveData& data, const UnreadParts& unread) {
+        return MendAndCheck(data, unread, medals);
     };
+    // A mended record is written back as it is read.
     if (const auto stored = ActPlayerPrefsUtil::GetValid<ActSaveData>(Const::ActSaveData, mend, fresh)) {
         m_SaveData = *stored;
-        if (!isWhole)
-            m_SaveData.Save();
         return;
     }
     m_SaveData = fresh;
