@@ -89,7 +89,8 @@ bool MendAndCheck(ActSaveData& data, const UnreadParts& unread, const std::vecto
         return false; // Nothing of it is left.
     const DateTime now = ActManager::GetNowTime();
     const bool isSeasonRead = !unread.Lacks("m_Season");
-    bool isStateRead = !unread.Lacks("m_State"), isLevelRead = !unread.Lacks("m_CurLevel");
+    const bool isLevelRead = !unread.Lacks("m_CurLevel");
+    bool isStateRead = !unread.Lacks("m_State");
 
     if (unread.Lacks("m_EndTime")) {
         data.m_EndTime =
