@@ -65,7 +65,7 @@ void DropSurplusPairs(std::vector<int>& pool, std::size_t cardCount, int target)
 std::vector<int> ResolveLevel(GameMode mode, const GameLevel& level, Random& random)
 {
     const std::size_t cardCount = level.cardList.size();
-    const int target = mode == GameMode::Act && level.IsValueTarget() ? level.targetType : 0;
+    const int target = GameLevel::HasGoalIn(mode) && level.IsValueTarget() ? level.targetType : 0;
     std::vector<int> unused = OrdinaryFacesExcept(target);
     std::vector<int> pool;
     int quads = QuadCount(cardCount);

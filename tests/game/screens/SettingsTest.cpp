@@ -1,19 +1,29 @@
+#include "core/Files.h"
+#include "core/Format.h"
 #include "engine/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "foundation/storage/SettingModule.h"
 #include "game/data/DataManager.h"
+#include "platform/Device.h"
 #include "support/BoardTest.h"
 #include "support/ProgressionTest.h"
+#include "support/ScopedVariable.h"
 #include "support/SentEvents.h"
 
 #include <sqlite3.h>
 
+#include <thread>
+
 namespace mahjong {
 namespace {
 
+namespace fs = std::filesystem;
+
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 class LevelSettings : public BoardTest {
@@ -141,6 +151,70 @@ TEST_F(HomeSettings, LinksOpenTheMailAndTheLegalPages)
         Press("SettingHomeDialog/" + name);
     EXPECT_THAT(m_Device->openedUrls,
                 ElementsAre(StartsWith("mailto:"), EndsWith("terms.html"), EndsWith("privacy.html")));
+}
+
+/// The home settings on the real machine, whose program for addresses may be missing or fail.
+class HomeSettingsOnThisMachine : public HomeSettings {
+protected:
+    void SetUp() override
+    {
+        fs::create_directory(m_Programs);
+        m_Options.engine.device = MakeSystemDevice();
+        HomeSettings::SetUp();
+    }
+
+    /// Lets the program end with this status, or leaves it out when there is none.
+    void InstallOpener(std::optional<int> status)
+    {
+        const fs::path opener = m_Programs / "xdg-open";
+        fs::remove(opener);
+        if (!status)
+            return;
+        ASSERT_FALSE(ReplaceFile(opener, Format("#!/bin/sh\nexit {0}\n", *status)));
+        fs::permissions(opener, fs::perms::owner_all);
+    }
+
+    /// The toast that comes up within a few seconds, as the program ends in its own time.
+    const Node* AwaitToast()
+    {
+        for (int tries = 0; tries < 50; ++tries) {
+            if (const Node* toast = Game().Find("MessagePanel/m_Rect"))
+                return toast;
+            std::this_thread::sleep_for(20ms);
+            Game().Wait(0.1s);
+        }
+        return nullptr;
+    }
+
+    const fs::path m_Programs = m_Folder / "programs";
+    const ScopedVariable m_Path{"PATH", m_Programs.c_str()};
+};
+
+TEST_F(HomeSettingsOnThisMachine, WhereNoProgramOpensAnAddressTheToastGivesIt)
+{
+    const std::pair<const char*, std::string> links[] = {{"m_BtnContact", "support@example.com"},
+                                                         {"m_BtnService", "/Pages/terms.html"},
+                                                         {"m_BtnPrivacy", "/Pages/privacy.html"}};
+    for (const std::optional<int> status : {std::optional<int>(), std::optional(4), std::optional(0)}) {
+        SCOPED_TRACE(status ? Format("the program ends with {0}", *status) : "no program");
+        InstallOpener(status);
+        for (const auto& [button, address] : links) {
+            SCOPED_TRACE(button);
+            Press(std::string("SettingHomeDialog/") + button);
+            const Node* toast = AwaitToast();
+            if (status == 0) {
+                EXPECT_FALSE(toast);
+                continue;
+            }
+            ASSERT_TRUE(toast);
+            const std::string& text = TextOf("MessagePanel/m_Rect");
+            EXPECT_THAT(text, HasSubstr(address));
+            EXPECT_THAT(text, Not(HasSubstr("subject"))) << "the mailbox alone";
+            EXPECT_EQ(toast->WorldRect().Intersection(Rect({0, 0}, Screen::Size())), toast->WorldRect());
+            Game().Wait(8s);
+            EXPECT_FALSE(Game().Find("MessagePanel")) << "the toast goes in its time";
+        }
+    }
 }
 
 TEST_F(HomeSettings, APictureIsStoredOnlyWhenConfirmed)
