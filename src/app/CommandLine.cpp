@@ -90,7 +90,14 @@ ApplicationOptions OptionsFrom(const Flags& flags, Program program)
         engine.utcNow = now.ToUniversalTime();
     }
 
-    engine.device = engine.isHeadless ? std::make_unique<SilentDevice>() : MakeSystemDevice();
+    if (engine.isHeadless) {
+        // Nothing here shows a page or a mail, and a link says so as it would where no program opens it.
+        auto silent = std::make_unique<SilentDevice>();
+        silent->opensAddresses = false;
+        engine.device = std::move(silent);
+    } else {
+        engine.device = MakeSystemDevice();
+    }
     engine.device->facts = DeviceFacts::Detect();
     for (const std::string& text : flags.properties) {
         const auto [name, value] = Require(ParseProperty(text), "--property", "NAME=VALUE", text);

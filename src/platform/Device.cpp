@@ -108,14 +108,26 @@ std::string Device::SystemProperty(std::string_view name) const
 
 bool Device::OpenUrl(std::string_view url)
 {
-    if (IsShippedPage(url))
-        return Launch("file://" + ReplaceAll(EscapeUrl((Folders::OfUser().resources / url).string()), "%2F", "/"));
+    const auto open = [this](const std::string& launched, UnopenedAddress shown) {
+        if (Launch(launched, shown))
+            return true;
+        m_Unopened = std::move(shown);
+        return false;
+    };
+    if (IsShippedPage(url)) {
+        const std::string path = (Folders::OfUser().resources / url).string();
+        return open("file://" + ReplaceAll(EscapeUrl(path), "%2F", "/"), {path});
+    }
 
-    constexpr std::array<std::string_view, 4> Schemes = {"http://", "https://", "mailto:", "market://"};
-    const bool isKnown = std::ranges::any_of(
-        Schemes, [&](std::string_view scheme) { return EqualsIgnoringCase(url.substr(0, scheme.size()), scheme); });
-    if (isKnown && url.find('\0') == url.npos)
-        return Launch(std::string(url));
+    constexpr std::string_view Mail = "mailto:";
+    constexpr std::array<std::string_view, 4> Schemes = {"http://", "https://", Mail, "market://"};
+    const auto isOf = [&](std::string_view scheme) { return EqualsIgnoringCase(url.substr(0, scheme.size()), scheme); };
+    if (std::ranges::any_of(Schemes, isOf) && url.find('\0') == url.npos) {
+        // The mailbox alone: the subject and body that follow it are the mail program's to fill in.
+        if (isOf(Mail))
+            return open(std::string(url), {std::string(url.substr(Mail.size(), url.find('?') - Mail.size())), true});
+        return open(std::string(url), {std::string(url)});
+    }
     if (!url.empty())
         Log::Warning(fmt::format("Not an address that the game opens: {}", url));
     return false;

@@ -6,8 +6,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace mahjong {
@@ -32,6 +34,14 @@ struct DeviceFacts {
 
     /// Reads this machine and the environment.
     static DeviceFacts Detect();
+};
+
+/// An address that no program here could open, written as a player would copy it down.
+struct UnopenedAddress {
+    std::string address; ///< A web address, the path of a page, or a mailbox.
+    bool isMail = false;
+
+    bool operator==(const UnopenedAddress&) const = default;
 };
 
 enum class NetworkReachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
@@ -67,6 +77,8 @@ public:
     /// Hands an http, https, mailto or market address to the user's program for it, never through a shell. False for
     /// any other address, and when there is no such program.
     bool OpenUrl(std::string_view url);
+    /// The last address that was handed on and that no program opened: it was missing, or it failed later. Once.
+    std::optional<UnopenedAddress> TakeUnopened() { return std::exchange(m_Unopened, std::nullopt); }
 
     virtual std::string CopyBuffer() const = 0;
     virtual void SetCopyBuffer(std::string_view text) = 0;
@@ -85,8 +97,15 @@ public:
     DeviceFacts facts;     ///< Set before the engine starts.
     Properties properties; ///< Set before the engine starts.
 
+protected:
+    /// For a program that ends in failure after `Launch` has returned.
+    void ReportUnopened(UnopenedAddress address) { m_Unopened = std::move(address); }
+
 private:
-    virtual bool Launch(const std::string& url) = 0;
+    /// Starts the program for `url`; false when there is none. `shown` is what to tell the player if it fails later.
+    virtual bool Launch(const std::string& url, const UnopenedAddress& shown) = 0;
+
+    std::optional<UnopenedAddress> m_Unopened;
 };
 
 /// The real machine. Its copy buffer and rumble need an open window.

@@ -19,16 +19,17 @@ public:
     std::atomic<NetworkReachability> reachability = NetworkReachability::ViaLocalAreaNetwork;
     std::vector<NetworkInterface> interfaces;
     bool canRumble = true;
+    bool opensAddresses = true; ///< Otherwise there is no program for them, and each is refused.
 
     std::string copyBuffer;
     std::vector<std::string> openedUrls;
     std::vector<std::vector<RumbleStep>> rumbles;
 
 private:
-    bool Launch(const std::string& url) override
+    bool Launch(const std::string& url, const UnopenedAddress& /*shown*/) override
     {
         openedUrls.push_back(url);
-        return true;
+        return opensAddresses;
     }
 };
 

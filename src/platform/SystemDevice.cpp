@@ -103,7 +103,16 @@ public:
 
     void Update(Seconds elapsed) override
     {
-        std::erase_if(m_Children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+        std::erase_if(m_Children, [this](const Child& child) {
+            int status = 0;
+            const pid_t ended = waitpid(child.id, &status, WNOHANG);
+            // The opener says that it found no program for the address, or that the program failed.
+            if (ended == child.id && WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+                Log::Warning(fmt::format("xdg-open ended with {}", WEXITSTATUS(status)));
+                ReportUnopened(child.shown);
+            }
+            return ended != 0;
+        });
         if (!m_Steps.empty() && (m_Steps.front().duration -= elapsed) <= 0s) {
             m_Steps.pop_front();
             PlayStep();
@@ -111,7 +120,7 @@ public:
     }
 
 private:
-    bool Launch(const std::string& url) override
+    bool Launch(const std::string& url, const UnopenedAddress& shown) override
     {
         // The scheme has been checked, so the address can't be taken for an option.
         const char* arguments[] = {"xdg-open", url.c_str(), nullptr};
@@ -122,7 +131,7 @@ private:
             Log::Warning(fmt::format("Can't run xdg-open: {}", std::strerror(error)));
             return false;
         }
-        m_Children.push_back(child);
+        m_Children.push_back({child, shown});
         return true;
     }
 
@@ -152,7 +161,11 @@ private:
     mutable NetworkReachability m_Reachability = NetworkReachability::NotReachable;
 
     std::deque<RumbleStep> m_Steps; ///< The first is playing.
-    std::vector<pid_t> m_Children;  ///< Still to be reaped.
+    struct Child {
+        pid_t id = 0;
+        UnopenedAddress shown;
+    };
+    std::vector<Child> m_Children; ///< Still to be reaped.
 };
 
 } // namespace

@@ -191,14 +191,13 @@ Window::Window(const std::string& title, std::optional<Vec2> size) : m_State(std
 
 Window::~Window() = default;
 
-bool ShowErrorWindow(const std::string& title, const std::string& text)
+bool ShowErrorWindow(const std::string& title, const std::string& text, std::span<const std::string_view> seenDrivers)
 {
     const SdlSubsystem video{ChooseVideoDrivers()};
     if (!video.IsRunning())
         return false;
-    // The dummy and offscreen drivers start without a display, and a box shown by them would wait unseen.
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (!driver || (std::string_view(driver) != "x11" && std::string_view(driver) != "wayland"))
+    if (!driver || std::ranges::find(seenDrivers, std::string_view(driver)) == seenDrivers.end())
         return false;
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
 }

@@ -35,11 +35,6 @@ bool HasPlayableLayout(const GameLevel& level)
     return std::ranges::adjacent_find(sorted, IsSamePlace) == sorted.end();
 }
 
-int FlipCardCount(const GameLevel& level)
-{
-    return int(std::ranges::count(level.cardList, CardType::Flip, &CardPosition::kind));
-}
-
 } // namespace
 
 bool GameLevel::IsTargetCard(int face, CardType kind) const
@@ -58,7 +53,7 @@ bool GameLevel::HasReachableGoal() const
     // board would show it unreached until it is cleared. The deal gives a face goal as many tiles as it counts.
     if (IsValueTarget())
         return targetCount >= 2 && targetCount % 2 == 0 && targetCount <= std::ssize(cardList);
-    return !IsFlipTarget() || (targetCount >= 1 && targetCount <= FlipCardCount(*this));
+    return !IsFlipTarget() || (targetCount >= 1 && targetCount <= GetCardCount(*this, CardType::Flip));
 }
 
 bool GameLevel::IsPlayableBoard(std::span<const int> faces, int found) const
@@ -68,18 +63,23 @@ bool GameLevel::IsPlayableBoard(std::span<const int> faces, int found) const
     if (!IsFlipTarget() && !IsValueTarget())
         return true;
     // A board is cleared from the store in the frame that reaches its goal; this one would be won again as it lands.
-    const int held = IsFlipTarget() ? FlipCardCount(*this) : int(std::ranges::count(faces, targetType));
+    const int held = IsFlipTarget() ? GetCardCount(*this, CardType::Flip) : int(std::ranges::count(faces, targetType));
     return found >= 0 && found < targetCount && targetCount - found <= held;
 }
 
 GameLevel GameLevel::PlayedIn(GameMode mode) const
 {
     GameLevel played = *this;
-    if (mode != GameMode::Act) {
+    if (!HasGoalIn(mode)) {
         played.targetType = All;
         played.targetCount = 0;
     }
     return played;
+}
+
+int GetCardCount(const GameLevel& level, CardType kind)
+{
+    return int(std::ranges::count(level.cardList, kind, &CardPosition::kind));
 }
 
 int GameLevel::TopLayer() const

@@ -57,8 +57,10 @@ struct GameLevel {
     /// is not reached yet, and no more of the goal's tiles are still wanted than it holds.
     bool IsPlayableBoard(std::span<const int> faces, int found) const;
 
-    /// The level as a mode plays it. Outside the activity every level is won by clearing it, as the editor makes
-    /// them all there: only the activity's deal gives a face goal its tiles.
+    /// Whether a mode's levels may have a goal besides clearing the board. Outside the activity every level is won by
+    /// clearing it, as the editor makes them all there: only the activity's deal gives a face goal its tiles.
+    static constexpr bool HasGoalIn(GameMode mode) { return mode == GameMode::Act; }
+    /// The level as a mode plays it: without its goal where the mode has none.
     GameLevel PlayedIn(GameMode mode) const;
 
     /// The highest layer that holds a tile, which the tiles' shades count down from. Layers that `groupCount` counts
@@ -73,6 +75,9 @@ struct GameLevel {
 
     bool operator==(const GameLevel&) const = default;
 };
+
+/// How many of the level's tiles are of this kind.
+int GetCardCount(const GameLevel& level, CardType kind);
 
 /// For records that embed a level. Reading throws on anything that is not a level record.
 MAHJONG_DECLARE_JSON(GameLevel);

@@ -114,10 +114,10 @@ std::optional<std::string> CheckGameLevel(GameLevel& level, GameMode mode, int t
     if (level.cardList.size() % 2 != 0)
         return "麻将块数必须是偶数!!!";
 
-    level.targetType = mode == GameMode::Act ? targetType : GameLevel::All;
+    level.targetType = GameLevel::HasGoalIn(mode) ? targetType : GameLevel::All;
     if (level.IsAllTarget())
         level.targetCount = 0;
-    if (mode != GameMode::Act) {
+    if (!GameLevel::HasGoalIn(mode)) {
         if (const int flips = GetCardCount(level, CardType::Flip); flips > 0)
             return fmt::format("普通关包含翻面快{}个!", flips);
     } else if (Message message = CheckActivityTarget(level, typedCount)) {
@@ -133,14 +133,9 @@ std::optional<std::string> CheckGameLevel(GameLevel& level, GameMode mode, int t
     return std::nullopt;
 }
 
-int GetCardCount(const GameLevel& level, CardType kind)
-{
-    return int(std::ranges::count(level.cardList, kind, &CardPosition::kind));
-}
-
 int GetTargetCount(const GameLevel& level, GameMode mode, int targetType, int typedCount)
 {
-    if (mode != GameMode::Act)
+    if (!GameLevel::HasGoalIn(mode))
         return 0;
     if (targetType == GameLevel::AutoTrigger)
         return GetCardCount(level, CardType::AutoTrigger);

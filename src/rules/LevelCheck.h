@@ -19,8 +19,6 @@ inline constexpr int MaxLayerCount = 6;
 /// tiles has passed, the level keeps its new `targetType` even if it fails.
 std::optional<std::string> CheckGameLevel(GameLevel& level, GameMode mode, int targetType, int typedCount);
 
-int GetCardCount(const GameLevel& level, CardType kind);
-
 /// The `targetCount` that goes with a target.
 int GetTargetCount(const GameLevel& level, GameMode mode, int targetType, int typedCount);
 

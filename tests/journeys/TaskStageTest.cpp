@@ -9,6 +9,7 @@
 #include "game/tasks/TaskDialog.h"
 #include "game/tasks/TaskModel.h"
 #include "support/ProgressionTest.h"
+#include "support/SentEvents.h"
 
 namespace mahjong {
 namespace {
@@ -316,6 +317,29 @@ TEST_F(TaskStageEnd, TwoStagesFinishedInOneLevelEachOpenTheirChestInTurn)
         EXPECT_EQ(StoredStage(), std::pair(3, std::vector{6, 1, 6}));
         Quit();
     }
+}
+
+TEST_F(TaskStageEnd, EachOfTwoStagesFinishedTogetherReportsTheDoublingOfItsOwnChest)
+{
+    const CardPositions places{{0, 0, 0}, {4, 0, 0}, {8, 0, 0}, {12, 0, 0},
+                               {0, 4, 0}, {4, 4, 0}, {8, 4, 0}, {12, 4, 0}};
+    const std::vector faces{TaskFace, TaskFace, TaskFace, TaskFace, TaskFace, TaskFace, OtherFace, OtherFace};
+    Store().SetString("AdsModel", R"({"buyNoAds":true})");
+    TestPlayer::Prepare(Store(), Level, places, faces);
+    Boot();
+    ReachHome();
+    SetCounts({3, 1, 5});
+    TestPlayer player(Game());
+    ASSERT_TRUE(player.WinLevel());
+    const Props before = OwnedProps();
+    for (const int stage : {1, 2}) {
+        SCOPED_TRACE(stage);
+        ASSERT_TRUE(Game().WaitUntil([&] { return OwnedProps() - before == Props(2 * stage - 1, 0); }, 10s));
+        ASSERT_TRUE(TapWhenReady("RewardCollectDialog/m_BtnDoubleAd"));
+        ASSERT_TRUE(TapWhenReady("m_BtnAdContinue"));
+        ASSERT_TRUE(Game().WaitUntil([&] { return OwnedProps() - before == Props(2 * stage, 0); }, 10s));
+    }
+    EXPECT_EQ(SentEventNames("zelv_task_stage"), "1_end 2_end 1_double 2_double");
 }
 
 TEST_F(TaskStageEnd, AStageLeftFinishedOnTheBoardByAnOlderReleaseIsMovedOnFromAtStart)

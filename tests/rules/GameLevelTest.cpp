@@ -1,5 +1,8 @@
 #include "rules/GameLevel.h"
 
+#include "core/Random.h"
+#include "rules/FacePool.h"
+
 #include <gtest/gtest.h>
 
 namespace mahjong {
@@ -116,15 +119,17 @@ TEST(GameLevel, ABoardPlaysOnWhileItHoldsTheGoalTilesThatAreStillWanted)
     EXPECT_FALSE((GameLevel{1, 1, {{0, 0, 0}, {0, 0, 1}}}.IsPlayableBoard(std::vector{1, 1}, 0))) << "a layer it lacks";
 }
 
-TEST(GameLevel, OutsideTheActivityEveryLevelIsWonByClearingIt)
+TEST(GameLevel, AModeDealsTheTilesOfTheGoalItPlays)
 {
-    const GameLevel level{1, 1, {{0, 0, 0}, {2, 0, 0}}, 7, 2};
+    // A record may carry a face goal in any ladder, but only the activity's deal gives the goal its tiles: played
+    // elsewhere with it, the board would wait for tiles that it doesn't hold, and the resume would refuse it.
+    const GameLevel level{1, 1, {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {6, 0, 0}}, 7, 4};
     EXPECT_EQ(level.PlayedIn(GameMode::Act), level);
-    for (const GameMode mode : {GameMode::Main, GameMode::Daily}) {
-        GameLevel cleared = level;
-        cleared.targetType = GameLevel::All;
-        cleared.targetCount = 0;
-        EXPECT_EQ(level.PlayedIn(mode), cleared);
+    for (const GameMode mode : {GameMode::Main, GameMode::Daily, GameMode::Act, GameMode::Rank}) {
+        const GameLevel played = level.PlayedIn(mode);
+        Random random(1);
+        for (int round = 0; round < 20; ++round)
+            EXPECT_TRUE(played.IsPlayableBoard(ResolveLevel(mode, played, random), 0)) << LowerCaseName(mode);
     }
 }
 

@@ -60,6 +60,23 @@ TEST(LevelCheck, GivesAPassingLevelItsTarget)
     EXPECT_EQ(targetOf("....", GameMode::Act, 36), std::pair(36, 4));
 }
 
+TEST(LevelCheck, TheGoalThatPassesIsTheGoalThatTheModePlays)
+{
+    const struct {
+        std::string kinds;
+        int targetType;
+    } cases[] = {{"....", GameLevel::All}, {"....", 7}, {"ff..", GameLevel::Flip}, {".aa.", GameLevel::AutoTrigger}};
+    for (const GameMode mode : {GameMode::Main, GameMode::Daily, GameMode::Act}) {
+        for (const auto& test : cases) {
+            GameLevel level = Row(test.kinds);
+            if (CheckGameLevel(level, mode, test.targetType, 2) == std::nullopt)
+                EXPECT_EQ(level.PlayedIn(mode), level) << LowerCaseName(mode) << " " << level.ToJson();
+            else
+                EXPECT_NE(mode, GameMode::Act) << test.kinds;
+        }
+    }
+}
+
 TEST(LevelCheck, PassesWhatTheGamePlaysAndResumes)
 {
     // A tile placed beside another on the half-tile grid lies half over it.

@@ -4,7 +4,6 @@
 #include "foundation/panels/UIManager.h"
 #include "game/data/PendingRewards.h"
 #include "game/rank/RankManager.h"
-#include "game/tasks/TaskModel.h"
 
 namespace mahjong {
 
@@ -18,11 +17,10 @@ std::string CaptionOf(GameMode occasion)
 } // namespace
 
 void RewardCollectDialog::Open(const std::vector<RewardInfo>& rewards, GameMode occasion, Action closeAction,
-                               std::string_view chestColor)
+                               std::string_view chestColor, int taskStage)
 {
     OpenInTurn(UIPath::RewardCollectDialog,
-               PanelParams::Of(rewards, occasion, TaskModel::Instance().StageRewardIndex, CaptionOf(occasion),
-                               std::string(chestColor)),
+               PanelParams::Of(rewards, occasion, taskStage, CaptionOf(occasion), std::string(chestColor)),
                std::move(closeAction));
 }
 
@@ -37,7 +35,7 @@ void RewardCollectDialog::OnShow(const PanelParams& params)
 {
     BuildChest(params.Find<std::string>(4).value_or(std::string(DefaultChestColor)));
     ChestDialog::OnShow(params);
-    m_Stage = params.Find<int>(2).value_or(TaskModel::Instance().StageRewardIndex);
+    m_Stage = params.Find<int>(2).value_or(0);
     m_LabelRank->SetText(params.Find<std::string>(3).value_or(CaptionOf(m_GameMode)));
 }
 

@@ -13,9 +13,10 @@ public:
     static constexpr std::string_view DefaultChestColor = "red";
 
     /// Shows a chest that `PendingRewards::Earn` has recorded: now or, while another is open, in its turn. The
-    /// contest's title and the task stage are read now. `chestColor` matches the chest that the player was shown.
+    /// contest's title is read now. `chestColor` matches the chest that the player was shown, and `taskStage` is the
+    /// task stage whose chest it is, which its doubling reports.
     static void Open(const std::vector<RewardInfo>& rewards, GameMode occasion, Action closeAction = {},
-                     std::string_view chestColor = DefaultChestColor);
+                     std::string_view chestColor = DefaultChestColor, int taskStage = 0);
 
     /// Records and opens a chest that is earned in this very frame.
     static void Award(const std::vector<RewardInfo>& rewards, GameMode occasion, Action closeAction = {},

@@ -1,6 +1,7 @@
 #include "game/startup/GameManager.h"
 
 #include "core/Log.h"
+#include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Localization.h"
@@ -18,6 +19,7 @@
 #include "game/reporting/GameAnalyticDelegate.h"
 #include "game/reporting/RemoteConfigManager.h"
 #include "game/startup/MessagePanel.h"
+#include "platform/Device.h"
 #include "platform/KeyValueStore.h"
 #include "services/NuboSDK.h"
 
@@ -29,6 +31,7 @@ namespace {
 
 constexpr int FramesPerSecond = 60;
 constexpr int MostBackOffDoublings = 6; ///< 64 s.
+constexpr Seconds AddressHold = 6s;     ///< Time to copy an address down.
 
 // The loading steps that follow the service layer's answers.
 constexpr int ServicesStartedStep = 100;
@@ -82,6 +85,12 @@ void GameManager::OnUpdate()
 {
     if (const auto notice = Prefs().TakeNotice())
         ShowMessage(Localize(notice == StoreNotice::CannotSave ? "k_store_cannot_save" : "k_store_started_afresh"));
+    // Without a browser or a mail program a link would do nothing that the player sees: the address is theirs to
+    // copy down, and so stays for longer.
+    if (const auto unopened = ThisDevice().TakeUnopened()) {
+        ShowMessage(Localize(unopened->isMail ? "k_link_no_mail_program" : "k_link_no_browser", unopened->address),
+                    AddressHold);
+    }
 }
 
 void GameManager::InitData()
@@ -168,10 +177,10 @@ void GameManager::RetryFetchRemoteConfig()
     Invoke(&NuboSDK::FetchAllRemote, Seconds(1 << m_RemoteRetryTimes));
 }
 
-void GameManager::ShowMessage(std::string_view text)
+void GameManager::ShowMessage(std::string_view text, Seconds hold)
 {
     if (Node* toast = Resources::Instantiate(MessagePanel::Path, *Owner().Parent()))
-        toast->Get<MessagePanel>()->Show(text);
+        toast->Get<MessagePanel>()->Show(text, hold);
 }
 
 } // namespace mahjong

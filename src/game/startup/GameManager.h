@@ -2,6 +2,7 @@
 /// fetched. It also shows every screen's toasts.
 #pragma once
 
+#include "core/Seconds.h"
 #include "foundation/util/Singleton.h"
 
 #include <string_view>
@@ -10,8 +11,8 @@ namespace mahjong {
 
 class GameManager : public Component, public SceneInstance<GameManager> {
 public:
-    /// Shows finished text, already translated, for 1.7 s.
-    void ShowMessage(std::string_view text);
+    /// Shows finished text, already translated, for 1.7 s: `hold` and the 0.7 s that it takes to come and go.
+    void ShowMessage(std::string_view text, Seconds hold = 1s);
 
 protected:
     void OnStart() override;

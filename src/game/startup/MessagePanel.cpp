@@ -5,7 +5,7 @@
 
 namespace mahjong {
 
-void MessagePanel::Show(std::string_view text)
+void MessagePanel::Show(std::string_view text, Seconds hold)
 {
     m_MessageText->SetText(std::string(text));
     FitToText();
@@ -14,7 +14,7 @@ void MessagePanel::Show(std::string_view text)
     m_Rect->SetScale(0.8f);
     Sequence(*this)
         .Append(ScaleTo(m_Rect, 1.0f, 0.2s))
-        .AppendInterval(1s)
+        .AppendInterval(hold)
         .Append(FadeTo(Owner(), 0, 0.5s))
         .OnComplete([this] { Owner().Destroy(); });
 }

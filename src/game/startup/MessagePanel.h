@@ -1,6 +1,7 @@
-/// A toast: grows in, stays a second, fades and destroys itself. It takes no taps.
+/// A toast: grows in, stays a second or as long as it is told, fades and destroys itself. It takes no taps.
 #pragma once
 
+#include "core/Seconds.h"
 #include "engine/scene/Node.h"
 
 #include <string_view>
@@ -14,7 +15,7 @@ public:
     static constexpr const char* Path = "Prefabs/MessagePanel";
 
     void Build();
-    void Show(std::string_view text);
+    void Show(std::string_view text, Seconds hold = 1s);
 
 private:
     void FitToText();

@@ -141,11 +141,10 @@ void TaskDialog::OpenStageChest(bool closeWhenDone)
         return;
     const auto [first, last] = *stages;
     for (int stage = first; stage <= last; ++stage) {
-        TaskModel::Instance().StageRewardIndex = stage; // The chest reports a doubling with it.
         const bool isLast = stage == last;
         RewardCollectDialog::Open(RewardInfo::GetTaskReward(stage), GameMode::None,
                                   isLast && closeWhenDone ? Bind(this, &TaskDialog::CollectEndCallBack) : Action(),
-                                  ChestColorOf(stage));
+                                  ChestColorOf(stage), stage);
     }
     if (closeWhenDone)
         return;

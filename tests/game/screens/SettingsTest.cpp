@@ -1,18 +1,29 @@
+#include "core/Files.h"
+#include "core/Format.h"
 #include "engine/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "foundation/storage/SettingModule.h"
 #include "game/data/DataManager.h"
+#include "platform/Device.h"
 #include "support/BoardTest.h"
 #include "support/ProgressionTest.h"
+#include "support/ScopedVariable.h"
 #include "support/SentEvents.h"
 
 #include <sqlite3.h>
 
+#include <thread>
+
 namespace mahjong {
 namespace {
 
+namespace fs = std::filesystem;
+
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 class LevelSettings : public BoardTest {
@@ -142,6 +153,70 @@ TEST_F(HomeSettings, LinksOpenTheMailAndTheLegalPages)
                 ElementsAre(StartsWith("mailto:"), EndsWith("terms.html"), EndsWith("privacy.html")));
 }
 
+/// The home settings on the real machine, whose program for addresses may be missing or fail.
+class HomeSettingsOnThisMachine : public HomeSettings {
+protected:
+    void SetUp() override
+    {
+        fs::create_directory(m_Programs);
+        m_Options.engine.device = MakeSystemDevice();
+        HomeSettings::SetUp();
+    }
+
+    /// Lets the program end with this status, or leaves it out when there is none.
+    void InstallOpener(std::optional<int> status)
+    {
+        const fs::path opener = m_Programs / "xdg-open";
+        fs::remove(opener);
+        if (!status)
+            return;
+        ASSERT_FALSE(ReplaceFile(opener, Format("#!/bin/sh\nexit {0}\n", *status)));
+        fs::permissions(opener, fs::perms::owner_all);
+    }
+
+    /// The toast that comes up within a few seconds, as the program ends in its own time.
+    const Node* AwaitToast()
+    {
+        for (int tries = 0; tries < 50; ++tries) {
+            if (const Node* toast = Game().Find("MessagePanel/m_Rect"))
+                return toast;
+            std::this_thread::sleep_for(20ms);
+            Game().Wait(0.1s);
+        }
+        return nullptr;
+    }
+
+    const fs::path m_Programs = m_Folder / "programs";
+    const ScopedVariable m_Path{"PATH", m_Programs.c_str()};
+};
+
+TEST_F(HomeSettingsOnThisMachine, WhereNoProgramOpensAnAddressTheToastGivesIt)
+{
+    const std::pair<const char*, std::string> links[] = {{"m_BtnContact", "support@example.com"},
+                                                         {"m_BtnService", "/Pages/terms.html"},
+                                                         {"m_BtnPrivacy", "/Pages/privacy.html"}};
+    for (const std::optional<int> status : {std::optional<int>(), std::optional(4), std::optional(0)}) {
+        SCOPED_TRACE(status ? Format("the program ends with {0}", *status) : "no program");
+        InstallOpener(status);
+        for (const auto& [button, address] : links) {
+            SCOPED_TRACE(button);
+            Press(std::string("SettingHomeDialog/") + button);
+            const Node* toast = AwaitToast();
+            if (status == 0) {
+                EXPECT_FALSE(toast);
+                continue;
+            }
+            ASSERT_TRUE(toast);
+            const std::string& text = TextOf("MessagePanel/m_Rect");
+            EXPECT_THAT(text, HasSubstr(address));
+            EXPECT_THAT(text, Not(HasSubstr("subject"))) << "the mailbox alone";
+            EXPECT_EQ(toast->WorldRect().Intersection(Rect({0, 0}, Screen::Size())), toast->WorldRect());
+            Game().Wait(8s);
+            EXPECT_FALSE(Game().Find("MessagePanel")) << "the toast goes in its time";
+        }
+    }
+}
+
 TEST_F(HomeSettings, APictureIsStoredOnlyWhenConfirmed)
 {
     EXPECT_TRUE(IsShown("SettingHomeDialog/m_ImgHeadPoint"));
@@ -188,6 +263,89 @@ TEST_F(HomeSettings, ANameHoldsTwelveWholeLettersWithTheirMarks)
         Rename(typed);
         EXPECT_EQ(PlayerDataModule::Instance().PlayerName(), stored) << typed;
     }
+}
+
+/// Only letters that are drawn count towards either limit: not blanks, format characters or marks on nothing.
+TEST_F(HomeSettings, ANameNeedsTwoLettersThatAreDrawn)
+{
+    const std::string first = PlayerDataModule::Instance().PlayerName();
+    for (const std::string refused :
+         {"\u00e9", "e\u0301", "\u6885", "A ", "  ", "\u00a0\u00a0", "\u3000\u3000", "\u200b\u200b", "A\u200b",
+          "\u0301\u0301\u0301", " \u0301B", "\U0001F468\u200d\U0001F469\u200d\U0001F467"}) {
+        Press("SettingHomeDialog/m_BtnName");
+        Rename(refused);
+        EXPECT_TRUE(Game().IsOpen("PlayerNameDialog")) << refused;
+        EXPECT_EQ(TextOf("MessagePanel"), "A name needs at least 2 characters.") << refused;
+        EXPECT_EQ(PlayerDataModule::Instance().PlayerName(), first) << refused;
+        Game().Back();
+        Game().Wait(3s); // Until the toast has gone.
+    }
+    for (const std::string taken : {"\u00e9e\u0301", "\u6885\u674e", "A\u00a0B", "\u0301AB", "\u5c0f \u660e"}) {
+        Press("SettingHomeDialog/m_BtnName");
+        Rename(taken);
+        EXPECT_EQ(PlayerDataModule::Instance().PlayerName(), taken);
+    }
+    // Twelve letters and the blanks between them.
+    Press("SettingHomeDialog/m_BtnName");
+    Rename("A B C D E F G H I J K L M");
+    EXPECT_EQ(PlayerDataModule::Instance().PlayerName(), "A B C D E F G H I J K L ");
+}
+
+/// However many marks are typed on a letter, at once or one at a time, it keeps the first few: the field never holds
+/// more than twelve letters with their marks, so each key costs no more than the last.
+TEST_F(HomeSettings, ALetterCarriesAFewMarksHoweverManyAreTyped)
+{
+    constexpr std::size_t MostMarks = InputField::MostMarksPerLetter;
+    std::string run = "e";
+    for (int mark = 0; mark < 10'000; ++mark)
+        run += "\u0301";
+    std::string kept = "e";
+    for (std::size_t mark = 0; mark < MostMarks; ++mark)
+        kept += "\u0301";
+
+    Press("SettingHomeDialog/m_BtnName");
+    Rename("A" + run);
+    ASSERT_EQ(PlayerDataModule::Instance().PlayerName().size(), kept.size() + 1);
+    EXPECT_EQ(PlayerDataModule::Instance().PlayerName(), "A" + kept);
+
+    Press("SettingHomeDialog/m_BtnName");
+    Game().Tap("PlayerNameDialog/m_InputPlayerName");
+    const InputField& field = *Ref(Game().Find("PlayerNameDialog/m_InputPlayerName"))->Get<InputField>();
+    std::size_t longest = 0;
+    for (int letter = 0; letter < 14; ++letter) {
+        Game().Type("E");
+        for (int mark = 0; mark < 20; ++mark) {
+            Game().Type("\u0327");
+            longest = std::max(longest, field.GetText().size());
+        }
+    }
+    std::string full;
+    for (int letter = 0; letter < 12; ++letter) {
+        full += "E";
+        for (std::size_t mark = 0; mark < MostMarks; ++mark)
+            full += "\u0327";
+    }
+    ASSERT_EQ(longest, full.size()) << "the most that the field held at once";
+    EXPECT_EQ(field.GetText(), full);
+    Press("PlayerNameDialog/m_BtnConfirm");
+    EXPECT_EQ(PlayerDataModule::Instance().PlayerName(), full);
+}
+
+/// A letter that none of the game's fonts draws would show as a box: it is refused as it is typed, with a toast.
+/// Emoji go as they always went, without one.
+TEST_F(HomeSettings, LettersThatNoFontDrawsAreRefusedWithAToast)
+{
+    Press("SettingHomeDialog/m_BtnName");
+    Game().Tap("PlayerNameDialog/m_InputPlayerName");
+    const InputField& field = *Ref(Game().Find("PlayerNameDialog/m_InputPlayerName"))->Get<InputField>();
+    Game().Type("\U0001F600Li");
+    EXPECT_EQ(field.GetText(), "Li");
+    EXPECT_FALSE(Game().Find("MessagePanel"));
+    Game().Type("\u05e9\u05e8\u05d4 \u6885\u3042\ud55c\u00e9\u0416");
+    EXPECT_EQ(field.GetText(), "Li \u6885\u3042\ud55c\u00e9\u0416");
+    EXPECT_EQ(TextOf("MessagePanel"), "This letter can't be shown in the game.");
+    Press("PlayerNameDialog/m_BtnConfirm");
+    EXPECT_EQ(PlayerDataModule::Instance().PlayerName(), "Li \u6885\u3042\ud55c\u00e9\u0416");
 }
 
 TEST_F(HomeSettings, TheToastAboutAShortNameLeavesTheTitleInSight)
