@@ -1,6 +1,7 @@
 # Usage: cmake -DFOLDER=<resources> -P Manifest.cmake
 # Lists every file of the resources with its size and MD5, "<md5> <size> <path>" a line, in manifest.txt beside them:
-# the game checks a shipped file against it as it reads one. The list is rewritten only when it changes.
+# the game checks a shipped file against it as it reads one. The list is rewritten only when it changes, and touched
+# otherwise, so that the build sees it as newer than the files that it lists.
 get_filename_component(FOLDER "${FOLDER}" ABSOLUTE)
 set(list_file "${FOLDER}/manifest.txt")
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${FOLDER}" "${FOLDER}/*")
@@ -21,4 +22,6 @@ if(EXISTS "${list_file}")
 endif()
 if(NOT old STREQUAL lines)
   file(WRITE "${list_file}" "${lines}")
+else()
+  file(TOUCH "${list_file}")
 endif()

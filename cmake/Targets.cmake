@@ -9,15 +9,24 @@ function(mahjong_add_resources name)
   add_custom_target(resources_${name} DEPENDS ${ARGN})
   add_dependencies(resources resources_${name})
   set_property(GLOBAL APPEND PROPERTY MAHJONG_RESOURCE_PARTS resources_${name})
+  foreach(file IN LISTS ARGN)
+    get_filename_component(file "${file}" ABSOLUTE BASE_DIR ${CMAKE_CURRENT_BINARY_DIR})
+    set_property(GLOBAL APPEND PROPERTY MAHJONG_RESOURCE_FILES "${file}")
+  endforeach()
 endfunction()
 
 # Once every folder has added its resources: the list of what was shipped, which the game checks its files against.
+# It is made anew only when a baker has made its files anew.
 function(mahjong_add_manifest)
   get_property(parts GLOBAL PROPERTY MAHJONG_RESOURCE_PARTS)
-  add_custom_target(resources_manifest
+  get_property(files GLOBAL PROPERTY MAHJONG_RESOURCE_FILES)
+  set(manifest ${MAHJONG_RESOURCE_DIR}/manifest.txt)
+  add_custom_command(OUTPUT ${manifest}
     COMMAND ${CMAKE_COMMAND} -DFOLDER=${MAHJONG_RESOURCE_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/Manifest.cmake
+    DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/Manifest.cmake
     COMMENT "Listing the shipped files"
     VERBATIM)
+  add_custom_target(resources_manifest DEPENDS ${manifest})
   add_dependencies(resources_manifest ${parts})
   add_dependencies(resources resources_manifest)
 endfunction()

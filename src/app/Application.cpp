@@ -6,6 +6,7 @@
 #include "engine/resources/AtlasPages.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
+#include "engine/resources/ShippedFiles.h"
 #include "engine/ui/Image.h"
 #include "game/data/DataManager.h"
 #include "services/remote/NuboSettings.h"
@@ -30,8 +31,11 @@ Bitmap WindowIcon()
 
 Settings LoadSettings(const Folders& folders, const std::optional<std::filesystem::path>& file)
 {
+    // The shipped settings are read before the engine, which checks every other shipped file as it reads it.
+    constexpr const char* Shipped = "settings.json";
+    ShippedFiles(folders.resources).CheckWhole(Shipped);
     Settings settings;
-    settings.OverlayFile(folders.resources / "settings.json");
+    settings.OverlayFile(folders.resources / Shipped);
     const std::filesystem::path overlay = file.value_or(folders.config / "settings.json");
     if (std::error_code missing; file || std::filesystem::exists(overlay, missing))
         settings.OverlayFile(overlay);

@@ -10,7 +10,8 @@ struct ApplicationOptions {
     bool opensEditor = false;
 };
 
-/// The shipped settings, overlaid by `file` or else by the user's own if there are any. Throws `SettingsError`.
+/// The shipped settings, overlaid by `file` or else by the user's own if there are any. Throws `SettingsError`, or
+/// `Resources::DamagedResource` when the shipped ones, or the list of shipped files, are missing or not as built.
 Settings LoadSettings(const Folders& folders, const std::optional<std::filesystem::path>& file = {});
 
 class Application {

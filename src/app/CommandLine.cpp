@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/Strings.h"
 #include "engine/LogFile.h"
+#include "engine/resources/Resources.h"
 #include "platform/QuitSignals.h"
 #include "platform/SilentDevice.h"
 #include "platform/SystemClock.h"
@@ -156,7 +157,8 @@ int RunProgram(Program program, int argumentCount, const char* const* arguments,
     } catch (const std::exception& error) {
         const std::string line = fmt::format("{}: {}", name, error.what());
         std::cerr << line << '\n';
-        ReportFailure(program, line, title, error.what());
+        const auto* damaged = dynamic_cast<const Resources::DamagedResource*>(&error);
+        ReportFailure(program, line, title, damaged ? damaged->Advice() : error.what());
         return FailureStatus;
     }
 }

@@ -41,6 +41,43 @@ std::vector<std::string> Split(std::string_view text, char separator)
     return pieces;
 }
 
+std::string Wrap(std::string_view text, std::size_t columns)
+{
+    columns = std::max<std::size_t>(columns, 1);
+    const auto isContinuation = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
+    const auto width = [&](std::string_view piece) {
+        return std::size_t(std::ranges::count_if(piece, [&](char byte) { return !isContinuation(byte); }));
+    };
+    std::string wrapped;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view rest = text.substr(start, end - start);
+        while (width(rest) > columns) {
+            // The last break that leaves at most `columns` characters before it; else the line is cut there.
+            std::size_t cut = 0;
+            std::size_t hard = 0;
+            for (std::size_t index = 0, seen = 0; index < rest.size() && seen <= columns; ++index) {
+                if (isContinuation(rest[index]))
+                    continue;
+                if ((rest[index] == ' ' && seen > 0) || (index > 0 && rest[index - 1] == '/'))
+                    cut = index;
+                if (seen++ == columns)
+                    hard = index;
+            }
+            if (cut == 0)
+                cut = hard;
+            wrapped.append(Trim(rest.substr(0, cut))).push_back('\n');
+            rest.remove_prefix(cut);
+            rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+        }
+        wrapped.append(rest);
+        if (end == text.size())
+            return wrapped;
+        wrapped.push_back('\n');
+        start = end + 1;
+    }
+}
+
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator)
 {
     std::string text;

@@ -17,6 +17,10 @@ std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+/// Each line broken into lines of at most `columns` characters: at spaces, which the break takes, else after a slash,
+/// as in a path, else within the word. For a message whose window doesn't wrap.
+std::string Wrap(std::string_view text, std::size_t columns);
+
 /// These three know ASCII letters only.
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);

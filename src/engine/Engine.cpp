@@ -72,6 +72,7 @@ void StopRun(std::exception_ptr failure)
 {
     // What the frame has written may rest on what was missing, and so may what the scene writes as it is torn down.
     Running().prefs.Abandon();
+    Running().secrets.Abandon();
     const std::lock_guard lock(Running().failureMutex);
     if (!Running().failure)
         Running().failure = std::move(failure);

@@ -37,6 +37,9 @@ public:
     /// As `KeyValueStore::Wipe`.
     void Wipe() { m_Values.Wipe(); }
 
+    /// As `KeyValueStore::Abandon`: the file stays as it is.
+    void Abandon() { m_Values.Abandon(); }
+
     /// Tries again to write what the disk refused.
     void Retry() { m_Values.Commit(); }
 

@@ -1,6 +1,7 @@
 #include "platform/Window.h"
 
 #include "core/Log.h"
+#include "core/Strings.h"
 #include "platform/Presenter.h"
 #include "platform/Sdl.h"
 
@@ -19,6 +20,10 @@ constexpr Vec2 PortraitShape{9, 16};
 constexpr float ShareOfDisplayHeight = 0.9f;
 constexpr int LeastSide = 160;
 constexpr float UsualDotsPerInch = 96;
+/// The message box's font, a character at most: its widest letters are as wide, digits and most others narrower.
+constexpr std::size_t MessagePixelsPerColumn = 9;
+constexpr std::size_t LeastMessageColumns = 30;
+constexpr std::size_t MostMessageColumns = 90;
 
 /// Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
 Uint32 ChooseVideoDrivers()
@@ -199,7 +204,11 @@ bool ShowErrorWindow(const std::string& title, const std::string& text, std::spa
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::ranges::find(seenDrivers, std::string_view(driver)) == seenDrivers.end())
         return false;
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+    // The box is as wide as the longest line of the text, which it doesn't wrap: a path can be longer than the screen.
+    std::size_t columns = MostMessageColumns;
+    if (SDL_Rect screen{}; SDL_GetDisplayUsableBounds(0, &screen) == 0)
+        columns = std::clamp(std::size_t(screen.w) * 3 / 4 / MessagePixelsPerColumn, LeastMessageColumns, columns);
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Wrap(text, columns).c_str(), nullptr) == 0;
 }
 
 Vec2 Window::Size() const

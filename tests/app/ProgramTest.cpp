@@ -12,8 +12,6 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
-#include <tuple>
-
 namespace mahjong {
 namespace {
 
@@ -40,6 +38,40 @@ protected:
     std::vector<std::string> LogLines() const
     {
         return Split(ReadFile(m_Folder / ".local/state/mahjong/mahjong.log").value_or(""), '\n');
+    }
+
+    /// Where the build put the resources.
+    static std::filesystem::path Shipped()
+    {
+        return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/mahjong";
+    }
+
+    /// Those of the copy that `Install` makes.
+    std::filesystem::path Resources() const { return m_Folder / "install/share/mahjong"; }
+
+    /// An installed copy of both programs, whose resources are as a bad disk or a bad build would leave them: one
+    /// shipped file holds `bytes`, or is missing. Returns the folder of the programs.
+    std::filesystem::path Install(const std::filesystem::path& file, const std::optional<std::string>& bytes)
+    {
+        namespace fs = std::filesystem;
+        const fs::path programs = m_Folder / "install/bin";
+        if (fs::create_directories(programs)) {
+            for (const char* program : {"mahjong", "mahjong-drive"})
+                fs::copy_file(fs::read_symlink("/proc/self/exe").parent_path() / program, programs / program);
+        }
+        DamagedCopy(Shipped(), Resources(), file, bytes);
+        return programs;
+    }
+
+    /// Stores a player who has been at level 26, past the first screens, and owns the first themes.
+    void ReturningPlayer()
+    {
+        KeyValueStore save(m_Folder / ".local/share/mahjong/prefs.db");
+        save.SetInt("AppFirstOpen", 1);
+        save.SetInt("PrivacyConfirm", 1);
+        save.SetInt("CurrentLevel", 26);
+        save.SetString("ThemeUnLockData", R"({"m_BgLists":[0,1,2,3],"m_TileLists":[0,1,2,3]})");
+        EXPECT_TRUE(save.Save());
     }
 
     TempFolder m_Folder;
@@ -74,99 +106,118 @@ TEST_F(ProgramTest, WhatKeepsTheGameFromStartingIsOneLineAndAFailure)
     EXPECT_THAT(LogLines(), testing::Contains(HasSubstr("already running")));
 }
 
-TEST_F(ProgramTest, AShippedTableThatDoesNotReadStopsTheGameAtStartAndLeavesTheSaveAsItWas)
+TEST_F(ProgramTest, AShippedFileThatIsMissingOrNotAsShippedStopsTheGameWhenItIsFirstReadNamingIt)
 {
-    // An installed copy of the game whose one table is damaged as a bad disk or a bad build would leave it.
-    namespace fs = std::filesystem;
-    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
-    const fs::path shipped = programs.parent_path() / "share/mahjong";
-    const fs::path install = m_Folder / "install";
-    ASSERT_TRUE(fs::create_directories(install / "bin"));
-    fs::copy_file(programs / "mahjong-drive", install / "bin/mahjong-drive");
-    const fs::path store = m_Folder / ".local/share/mahjong/prefs.db";
-    {
-        KeyValueStore save(store);
-        save.SetInt("AppFirstOpen", 1);
-        save.SetInt("PrivacyConfirm", 1);
-        save.SetInt("CurrentLevel", 26);
-        save.SetString("ThemeUnLockData", R"({"m_BgLists":[0,1,2,3],"m_TileLists":[0,1,2,3]})");
-        ASSERT_TRUE(save.Save());
-    }
+    const std::filesystem::path store = m_Folder / ".local/share/mahjong/prefs.db";
+    ReturningPlayer();
     const StoredValues before = StoreFile::Read(store);
 
-    // One name, one face of the first tile style, or one of the ads' ids becomes a number. Or a table reads but lacks
-    // what the game draws from.
-    const std::tuple<const char*, const char*, Json> damages[] = {
-        {"RankBotNameGroup.json", "/m_BotNameLists/3", 7},
-        {"SpriteAssets.json", "/m_TileLists/0/m_NormalCardLists/0", 7},
-        {"NuboSettings.json", "/ADSetting/Android_Banner_ID", 7},
-        {"nubo_services.json", "/ad_settings/max_ids_android/0", 7},
-        {"SpriteAssets.json", "/m_PlayerHeadLists", Json::array()},
-        {"SpriteAssets.json", "/m_DailyMonthLists", Json::array()},
-        {"SpriteAssets.json", "/m_RankIconLists", Json::array()},
-        {"nubo_services.json", "", Json::object()}};
-    for (const auto& [table, item, value] : damages) {
-        SCOPED_TRACE(fmt::format("{} {}", table, item));
-        fs::remove_all(install / "share");
-        ASSERT_TRUE(fs::create_directories(install / "share/mahjong"));
-        for (const fs::directory_entry& entry : fs::directory_iterator(shipped)) {
-            if (entry.path().filename() != table)
-                fs::create_symlink(entry.path(), install / "share/mahjong" / entry.path().filename());
-        }
-        Json damaged = ParseJson(ReadFile(shipped / table).value());
-        damaged.at(Json::json_pointer(item)) = value;
-        ASSERT_FALSE(ReplaceFile(install / "share/mahjong" / table, ToJsonText(damaged)));
-
-        EXPECT_GT(Run(fmt::format("'{}' --now 2026-03-01T12:00:00Z", (install / "bin/mahjong-drive").string()),
-                      "wait 8\npanels\nback\nwait 2\n"),
-                  0);
-        const std::string reason =
-            fmt::format("The resource {} is missing or damaged", (install / "share/mahjong" / table).string());
-        EXPECT_THAT(m_Errors, testing::Contains(HasSubstr(reason)));
-        EXPECT_THAT(LogLines(), testing::Contains(HasSubstr(reason)));
-        EXPECT_THAT(m_Output, testing::Not(testing::Contains(HasSubstr("\"ok\"")))) << "no command is carried out";
-        EXPECT_EQ(StoreFile::Read(store), before);
-    }
-}
-
-TEST_F(ProgramTest, AShippedLevelGroupOrAtlasThatIsMissingOrNotAsShippedStopsTheGameNamingIt)
-{
-    namespace fs = std::filesystem;
-    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
-    const fs::path shipped = programs.parent_path() / "share/mahjong";
-    const fs::path install = m_Folder / "install";
-    ASSERT_TRUE(fs::create_directories(install / "bin"));
-    fs::copy_file(programs / "mahjong-drive", install / "bin/mahjong-drive");
-    {
-        KeyValueStore save(m_Folder / ".local/share/mahjong/prefs.db");
-        save.SetInt("AppFirstOpen", 1);
-        save.SetInt("PrivacyConfirm", 1);
-        save.SetInt("CurrentLevel", 26);
-        ASSERT_TRUE(save.Save());
-    }
-
-    // Level 26 becomes a copy of level 27, and still reads; the list of shipped files, or the tiles' atlas, is gone.
-    Json levels = ParseJson(ReadFile(shipped / "Levels/Main_1/LevelDataGroup_0.asset").value());
+    const auto changed = [&](const std::string& file, const auto& change) {
+        std::string bytes = ReadFile(Shipped() / file).value();
+        change(bytes);
+        return bytes;
+    };
+    const auto flipped = [](std::size_t place) { return [place](std::string& bytes) { bytes.at(place) ^= 1; }; };
+    // Level 26 becomes a copy of level 27, and still reads; a name of an opponent becomes a number, and the table still
+    // reads. The build's list is gone, or has Windows line endings and a changed line for the tiles' atlas.
+    Json levels = ParseJson(ReadFile(Shipped() / "Levels/Main_1/LevelDataGroup_0.asset").value());
     levels["m_LevelDataLists"][25] = levels["m_LevelDataLists"][26];
-    const std::tuple<const char*, std::optional<std::string>, bool> damages[] = {
+    Json names = ParseJson(ReadFile(Shipped() / "RankBotNameGroup.json").value());
+    names["m_BotNameLists"][3] = 7;
+    const std::string crlfManifest = changed("manifest.txt", [](std::string& list) {
+        const auto line = list.find(" Art/tiles0.json\n");
+        list.at(list.rfind('\n', line) + 1) = list.at(list.rfind('\n', line) + 1) == '0' ? '1' : '0';
+        list = ReplaceAll(list, "\n", "\r\n");
+    });
+    struct Damage {
+        std::string file;
+        std::optional<std::string> bytes;
+        bool isAtStart = true;
+        std::string named = file;
+        std::string script = "wait 8\nback\nwait 2\ntap HomePanel/m_BtnLevel\nwait 10\npanels\n";
+    };
+    const Damage damages[] = {
         {"Levels/Main_1/LevelDataGroup_0.asset", ToJsonText(levels), false},
-        {"manifest.txt", std::nullopt, true},
-        {"Art/tiles0.json", std::nullopt, true}};
-    const std::string script = "wait 8\nback\nwait 2\ntap HomePanel/m_BtnLevel\nwait 10\npanels\n";
-    for (const auto& [file, bytes, isAtStart] : damages) {
-        SCOPED_TRACE(file);
-        DamagedCopy(shipped, install / "share/mahjong", file, bytes);
-        EXPECT_EQ(Run(fmt::format("'{}' --now 2026-03-01T12:00:00Z", (install / "bin/mahjong-drive").string()), script),
-                  1);
+        {"RankBotNameGroup.json", ToJsonText(names)},
+        {"manifest.txt", std::nullopt},
+        {"manifest.txt", crlfManifest, true, "Art/tiles0.json"},
+        {"Art/tiles0.json", std::nullopt},
+        {"Fonts/Lato-Bold.ttf",
+         changed("Fonts/Lato-Bold.ttf", [](std::string& font) { font.resize(font.size() / 2); })},
+        {"Texts/en.json", changed("Texts/en.json", flipped(200))},
+        {"settings.json", "{}"},
+        {"settings.json", changed("settings.json", flipped(100))},
+        {"Sounds/btn_click.wav", changed("Sounds/btn_click.wav", flipped(5000)), false},
+        {"Pages/privacy.html", changed("Pages/privacy.html", flipped(300)), false, "Pages/privacy.html",
+         "wait 8\nback\nwait 2\ntap HomePanel/m_BtnSet\nwait 2\ntap m_BtnPrivacy\nwait 2\npanels\n"}};
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.file);
+        ASSERT_TRUE(std::filesystem::remove(store));
+        ReturningPlayer();
+        const std::filesystem::path programs = Install(damage.file, damage.bytes);
+        EXPECT_EQ(
+            Run(fmt::format("'{}' --now 2026-03-01T12:00:00Z", (programs / "mahjong-drive").string()), damage.script),
+            1);
         const std::string reason =
-            fmt::format("The resource {} is missing or damaged", (install / "share/mahjong" / file).string());
+            fmt::format("The resource {} is missing or damaged", (Resources() / damage.named).string());
         EXPECT_THAT(m_Errors, testing::Contains(HasSubstr(reason)));
         EXPECT_THAT(LogLines(), testing::Contains(HasSubstr(reason)));
         EXPECT_THAT(m_Output, testing::Not(testing::Contains(HasSubstr("panels")))) << "the game stopped before";
-        if (isAtStart) {
-            EXPECT_THAT(m_Output, testing::IsEmpty());
+        if (damage.isAtStart) {
+            EXPECT_THAT(m_Output, testing::IsEmpty()) << "no command is carried out";
+            // What is stored stays; a stop within the first frame may leave a new player's defaults beside it.
+            EXPECT_THAT(StoreFile::Read(store), testing::IsSupersetOf(before));
         }
     }
+}
+
+TEST_F(ProgramTest, AFileInTheResourcesThatTheBuildDidNotListIsNoneOfTheChecksBusiness)
+{
+    ReturningPlayer();
+    const std::filesystem::path programs = Install("Art/board copy.json", "garbage");
+    EXPECT_EQ(Run(fmt::format("'{}' --now 2026-03-01T12:00:00Z", (programs / "mahjong-drive").string()),
+                  "wait 8\nback\nwait 2\ntap HomePanel/m_BtnLevel\nwait 10\n"),
+              0);
+    EXPECT_THAT(m_Errors, testing::Not(testing::Contains(HasSubstr("board copy"))));
+    EXPECT_EQ(
+        Run(fmt::format("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout --preserve-status --kill-after=60 4 '{}'",
+                        (programs / "mahjong").string())),
+        0);
+    EXPECT_THAT(m_Errors, testing::Not(testing::Contains(HasSubstr("board copy"))));
+}
+
+TEST_F(ProgramTest, APictureThatDoesNotDecodeStopsTheDriveWhereItIsDrawnAsItStopsTheWindowedGame)
+{
+    // The loading screen's page, of the right size.
+    const std::string page = "Art/loading_0.png";
+    const std::filesystem::path programs =
+        Install(page, std::string(std::filesystem::file_size(Shipped() / page), 'x'));
+    const std::string reason = fmt::format("The resource {} is missing or damaged", (Resources() / page).string());
+    // The input ends with the shot: nothing follows that would run a frame.
+    EXPECT_EQ(
+        Run(fmt::format("'{}' --now 2026-03-01T12:00:00Z", (programs / "mahjong-drive").string()), "shot a.png\n"), 1);
+    EXPECT_THAT(m_Errors, testing::Contains(HasSubstr(reason)));
+    EXPECT_THAT(m_Output, testing::IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(m_Folder / "a.png"));
+
+    EXPECT_EQ(
+        Run(fmt::format("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout --preserve-status --kill-after=60 4 '{}'",
+                        (programs / "mahjong").string())),
+        1);
+    EXPECT_THAT(m_Errors, testing::Contains(HasSubstr(reason)));
+}
+
+TEST_F(ProgramTest, APlayersCopyOfTheTextsThatDoesNotReadIsNamedAndTheShippedTextsAreShown)
+{
+    ReturningPlayer();
+    const std::filesystem::path copy = m_Folder / ".local/share/mahjong/Assets/Resources/Texts/en.json";
+    ASSERT_FALSE(ReplaceFile(copy, "{\"k_privacy_title\": "));
+    EXPECT_EQ(
+        Run("mahjong-drive --now 2026-03-01T12:00:00Z", "wait 8\nback\nwait 2\ntap HomePanel/m_BtnLevel\nwait 10\n"),
+        0);
+    EXPECT_THAT(LogLines(),
+                testing::Contains(HasSubstr(fmt::format("The resource {} is missing or damaged", copy.string()))));
+    EXPECT_THAT(LogLines(), testing::Not(testing::Contains(HasSubstr("There is no text for the key"))));
 }
 
 TEST_F(ProgramTest, TheUsersSettingsOverlayTheShippedOnes)

@@ -77,6 +77,18 @@ TEST(Strings, ReplacesWhatIsNotUtf8)
         EXPECT_EQ(DecodeUtf8(broken), std::u32string(1, ReplacementCharacter));
 }
 
+TEST(Strings, WrapsAtSpacesElseAfterASlashElseWithinAWordAndKeepsTheLinesItHas)
+{
+    const std::pair<const char*, const char*> cases[] = {{"one two three", "one two\nthree"},
+                                                         {"a fairly long\n\nshort", "a\nfairly\nlong\n\nshort"},
+                                                         {"/home/joe/games/x.png", "/home/\njoe/\ngames/\nx.png"},
+                                                         {"abcdefghijkl", "abcdefg\nhijkl"},
+                                                         {"éééééééé é", "ééééééé\né é"},
+                                                         {"fits", "fits"}};
+    for (const auto& [text, wrapped] : cases)
+        EXPECT_EQ(Wrap(text, 7), wrapped) << text;
+}
+
 TEST(Color, ParsesHexAndRefusesTheRest)
 {
     EXPECT_EQ(Color::Parse("#73FF64"), Color::Hex(0x73ff64));

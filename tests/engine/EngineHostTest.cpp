@@ -5,6 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/resources/WebRequest.h"
+#include "platform/SecretStore.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
@@ -100,6 +101,24 @@ TEST_F(EngineHostTest, WorkDoneOffTheMainThreadIsBackInTheNextFrameWhateverThrow
     EXPECT_EQ(Prefs().GetString("events"), "switched;");
     EXPECT_THAT(ReadFile(m_Options.folders.state / "mahjong.log").value(), testing::HasSubstr("oops"));
     m_Log.Clear();
+}
+
+TEST_F(EngineHostTest, AStoppedRunWritesNeitherStoreFromThenOn)
+{
+    Prefs().SetString("kept", "1");
+    ASSERT_TRUE(Secrets().Set("kept", "1"));
+    RunFrames(1);
+    Prefs().SetString("lost", "1");
+    StopRun(std::make_exception_ptr(std::runtime_error("broken")));
+    // A secret goes to disk as it is set, not at the frame's end.
+    Secrets().Set("lost", "1");
+    Secrets().Delete("kept");
+    EXPECT_THROW(RunFrames(1), std::runtime_error);
+    Quit();
+    const KeyValueStore store(m_Options.folders.StoreFile());
+    const SecretStore secrets(m_Options.folders.SecretsFile());
+    EXPECT_TRUE(store.Has("kept") && !store.Has("lost"));
+    EXPECT_TRUE(secrets.Has("kept") && !secrets.Has("lost"));
 }
 
 TEST_F(EngineHostTest, TheLogFileHasAllUpToAWarningAtOnceAndTheRestByTheEnd)

@@ -35,8 +35,12 @@ protected:
             play();
             ADD_FAILURE() << "the game played on";
         } catch (const Resources::DamagedResource& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(Format("The resource {0} is missing or damaged",
-                                                                (m_Options.engine.folders.resources / file).string())));
+            const std::string path = (m_Options.engine.folders.resources / file).string();
+            EXPECT_THAT(error.what(), testing::HasSubstr(Format("The resource {0} is missing or damaged", path)));
+            // The window tells the player what is wrong and what to do first: a path can be long.
+            EXPECT_THAT(error.Advice(), testing::StartsWith("A file of the game is missing or damaged: "));
+            EXPECT_THAT(error.Advice(), testing::HasSubstr("\n\nInstall the game again.\n\n"));
+            EXPECT_THAT(error.Advice(), testing::EndsWith(path));
             stopped = StoreFile::Read(m_Options.engine.folders.StoreFile());
         }
         Quit();

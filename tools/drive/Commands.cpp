@@ -127,6 +127,9 @@ void Converse(Driver& driver, std::istream& input, std::ostream& output)
         if (!Trim(line).empty())
             output << Answer(driver, line) << std::endl;
     }
+    // What stopped the game in the last command's frames ends the program as it would the next command.
+    if (driver.HasFailed())
+        driver.Host().ThrowFailure();
 }
 
 } // namespace mahjong

@@ -264,7 +264,10 @@ Vec2 Driver::PointOf(const Node& node)
 
 void Driver::Shot(const std::filesystem::path& file)
 {
-    CaptureScreen().SavePng(file);
+    // Drawing decodes the pages that it needs, as the window's frame does: one that doesn't decode stops the game here.
+    const Bitmap shot = CaptureScreen();
+    Host().ThrowFailure();
+    shot.SavePng(file);
 }
 
 } // namespace mahjong

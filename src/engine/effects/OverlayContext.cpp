@@ -130,7 +130,7 @@ void OverlayContext::BakeFont(int pixels)
     ImFontConfig config;
     config.SizePixels = float(pixels);
     config.OversampleH = 1;
-    if (const auto file = Resources::FindFile(FallbackFontFile.path)) {
+    if (const auto file = Resources::FindCheckedFile(FallbackFontFile.path)) {
         config.FontNo = FallbackFontFile.index;
         io.Fonts->AddFontFromFileTTF(file->c_str(), config.SizePixels, &config,
                                      io.Fonts->GetGlyphRangesChineseSimplifiedCommon());

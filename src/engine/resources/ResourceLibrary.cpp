@@ -57,9 +57,9 @@ ResourceLibrary::ResourceLibrary(Folders folders, bool decodesAhead)
     if (!decodesAhead)
         return;
 
-    std::error_code missing;
-    for (const fs::path& file : fs::directory_iterator(m_Folders.resources / "Art", missing)) {
-        if (const std::string name = file.stem().string(); file.extension() == ".json" && !m_Atlases.contains(name))
+    // Those that the build put there: what else lies in the folder is none of the game's business.
+    for (const std::string& path : m_Shipped.Listed("Art", ".json")) {
+        if (const std::string name = fs::path(path).stem().string(); !m_Atlases.contains(name))
             m_Atlases[name] = ReadAtlas(name);
     }
 }
@@ -80,6 +80,27 @@ std::vector<fs::path> ResourceLibrary::FindFiles(std::string_view path) const
             files.push_back(folder / path);
     }
     return files;
+}
+
+std::optional<fs::path> ResourceLibrary::FindCheckedFile(std::string_view path)
+{
+    const std::optional<fs::path> file = FindFile(path);
+    if (file && *file != m_Folders.resources / path)
+        return file;
+    // Hashed aside, as a font or the music is too big to hash within a frame: the run stops a frame or so after it
+    // first needs the file, in the frame itself on virtual time, which waits for every worker.
+    const auto check = [&shipped = m_Shipped, path = std::string(path)] {
+        try {
+            shipped.CheckWhole(path);
+        } catch (const Resources::DamagedResource&) {
+            StopRun(std::current_exception());
+        }
+    };
+    if (IsMainThread())
+        Reader().Post(check);
+    else
+        check();
+    return file;
 }
 
 const ResourceLibrary::Table<Sprite>& ResourceLibrary::Atlas(std::string_view name)
@@ -143,7 +164,7 @@ ResourceLibrary::Table<Sprite> ResourceLibrary::ReadAtlas(const std::string& nam
 const AudioClip* ResourceLibrary::Clip(std::string_view path)
 {
     const auto [entry, isNew] = m_Clips.try_emplace(std::string(path));
-    if (const auto file = isNew ? FindFile(entry->first + ".wav") : std::nullopt)
+    if (const auto file = isNew ? FindCheckedFile(entry->first + ".wav") : std::nullopt)
         entry->second = AudioClip::Open(*file);
     return entry->second ? &*entry->second : nullptr;
 }

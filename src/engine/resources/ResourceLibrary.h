@@ -24,6 +24,9 @@ public:
     /// From any thread.
     std::optional<std::filesystem::path> FindFile(std::string_view path) const;
     std::vector<std::filesystem::path> FindFiles(std::string_view path) const;
+    /// As `FindFile`, for a file that something else reads by its path. A shipped one that is missing or not as the
+    /// build left it stops the run (`StopRun`) once it has been read aside.
+    std::optional<std::filesystem::path> FindCheckedFile(std::string_view path);
 
     /// Sprites by their names in the atlas; none when there is no such atlas. A shipped one that is missing or damaged
     /// stops the run (`StopRun`).

@@ -50,6 +50,11 @@ std::optional<std::filesystem::path> FindFile(std::string_view path)
     return ResourceLibrary::Current().FindFile(path);
 }
 
+std::optional<std::filesystem::path> FindCheckedFile(std::string_view path)
+{
+    return ResourceLibrary::Current().FindCheckedFile(path);
+}
+
 std::vector<std::filesystem::path> FindFiles(std::string_view path)
 {
     return ResourceLibrary::Current().FindFiles(path);
@@ -62,7 +67,9 @@ std::optional<std::string> LoadText(std::string_view path)
 }
 
 DamagedResource::DamagedResource(const std::filesystem::path& file, std::string_view why)
-    : std::runtime_error(fmt::format("The resource {} is missing or damaged: {}", file.string(), why))
+    : std::runtime_error(fmt::format("The resource {} is missing or damaged: {}", file.string(), why)),
+      m_Advice(fmt::format("A file of the game is missing or damaged: {}.\n\nInstall the game again.\n\nThe file is {}",
+                           why, file.string()))
 {
 }
 

@@ -36,6 +36,10 @@ std::vector<const Sprite*> LoadSprites(std::string_view atlas);
 std::optional<std::filesystem::path> FindFile(std::string_view path);
 std::optional<std::string> LoadText(std::string_view path);
 
+/// As `FindFile`, for a file that something else reads by its path, such as a font. A shipped one that is missing or
+/// not as the build left it stops the run (`StopRun`), soon after: it is hashed off the main thread.
+std::optional<std::filesystem::path> FindCheckedFile(std::string_view path);
+
 /// Both files at a path, those that exist: the user's own first, then the shipped one. For what must be read whole,
 /// whose shipped copy stands in for a user's that doesn't read.
 std::vector<std::filesystem::path> FindFiles(std::string_view path);
@@ -44,6 +48,12 @@ std::vector<std::filesystem::path> FindFiles(std::string_view path);
 class DamagedResource : public std::runtime_error {
 public:
     DamagedResource(const std::filesystem::path& file, std::string_view why);
+
+    /// For the player, who can do nothing about it but install the game again: what is wrong first, the file last.
+    const std::string& Advice() const { return m_Advice; }
+
+private:
+    std::string m_Advice;
 };
 
 /// Reads a file that is of use only whole, such as a table that the game takes as it is: `read` gets its text, and

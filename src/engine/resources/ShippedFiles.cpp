@@ -35,8 +35,10 @@ ShippedFiles::ShippedFiles(fs::path resources) : m_Resources(std::move(resources
     const std::optional<std::string> text = ReadFile(list);
     if (!text)
         throw Resources::DamagedResource(list, "there is no such file");
-    // A line is "<md5> <size> <path>".
-    for (const std::string& line : Split(*text, '\n')) {
+    // A line is "<md5> <size> <path>", and may end in "\r\n" as well: a path never ends in a carriage return.
+    for (std::string line : Split(*text, '\n')) {
+        if (line.ends_with('\r'))
+            line.pop_back();
         if (line.empty())
             continue;
         const auto gap = line.find(' ', Md5Digits + 1);
@@ -70,6 +72,32 @@ void ShippedFiles::Check(std::string_view path, std::string_view bytes) const
         throw damaged();
     const std::lock_guard lock(m_VerifiedMutex);
     m_Verified.emplace(path);
+}
+
+void ShippedFiles::CheckWhole(std::string_view path) const
+{
+    if (!m_Entries.contains(path))
+        return;
+    {
+        const std::lock_guard lock(m_VerifiedMutex);
+        if (m_Verified.contains(path))
+            return;
+    }
+    const std::optional<std::string> bytes = ReadFile(m_Resources / path);
+    if (!bytes)
+        throw Resources::DamagedResource(m_Resources / path, "there is no such file");
+    Check(path, *bytes);
+}
+
+std::vector<std::string> ShippedFiles::Listed(std::string_view folder, std::string_view extension) const
+{
+    const std::string prefix = std::string(folder) + '/';
+    std::vector<std::string> paths;
+    for (const auto& [path, entry] : m_Entries) {
+        if (path.starts_with(prefix) && path.ends_with(extension) && path.find('/', prefix.size()) == path.npos)
+            paths.push_back(path);
+    }
+    return paths;
 }
 
 void ShippedFiles::CheckPresent(std::string_view path) const

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mahjong {
 
@@ -29,6 +30,13 @@ public:
 
     /// The same for a file that is missing, or whose size differs: what can be told without reading it.
     void CheckPresent(std::string_view path) const;
+
+    /// As `Check` for a file that something else reads by its path, such as a font: reads it whole to hash it, the
+    /// first time only.
+    void CheckWhole(std::string_view path) const;
+
+    /// The paths of those directly in `folder` ("Art") whose names end in `extension` (".json"), in byte order.
+    std::vector<std::string> Listed(std::string_view folder, std::string_view extension) const;
 
 private:
     struct Entry {

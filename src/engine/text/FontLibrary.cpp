@@ -84,7 +84,8 @@ bool FontLibrary::StartsDrawnLetter(char32_t code)
 const Typeface& FontLibrary::Face(std::size_t slot)
 {
     if (const FontFile& file = Files[slot]; !m_Faces[slot])
-        m_Faces[slot] = std::make_unique<Typeface>(Resources::FindFile(file.path).value_or(file.path), file.index);
+        m_Faces[slot] =
+            std::make_unique<Typeface>(Resources::FindCheckedFile(file.path).value_or(file.path), file.index);
     return *m_Faces[slot];
 }
 

@@ -3,6 +3,7 @@
 #include "core/Json.h"
 #include "core/Log.h"
 #include "core/Strings.h"
+#include "engine/Engine.h"
 #include "engine/PerRun.h"
 #include "engine/resources/Resources.h"
 #include "platform/Device.h"
@@ -60,15 +61,20 @@ std::string_view WithoutRegion(std::string_view code)
 
 void AddTexts(Texts& texts, std::string_view code)
 {
-    const std::string path = Format("Texts/{0}.json", code);
-    const std::optional<Json> file = TryParseJson(Resources::LoadText(path).value_or(""));
-    if (!file || !file->is_object()) {
-        Log::Error("The texts in " + path + " can't be read.");
-        return;
-    }
-    for (const auto& [key, text] : file->items()) {
-        if (text.is_string())
-            texts[key] = text.get<std::string>();
+    // A player's copy that doesn't read gives way to the shipped file. A shipped one that is missing or not as the
+    // build left it is a damaged installation, which stops the game at the end of the frame; until then its keys show.
+    try {
+        Resources::ReadWhole(Format("Texts/{0}.json", code), [&](const std::string& text) {
+            const Json file = ParseJson(text);
+            if (!file.is_object())
+                throw JsonError("it is no object");
+            for (const auto& [key, value] : file.items()) {
+                if (value.is_string())
+                    texts[key] = value.get<std::string>();
+            }
+        });
+    } catch (const Resources::DamagedResource&) {
+        StopRun(std::current_exception());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/Strings.h"
 #include "engine/Engine.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
 #include "foundation/util/InternationalizationDefine.h"
 #include "foundation/util/Regex.h"
@@ -140,6 +141,7 @@ void TextController::OnPointerClick(const PointerEvent& event)
     const std::string url =
         isTerms ? InternationalizationDefine::TermsOfServiceURL() : InternationalizationDefine::PrivacyURL();
     Log::Info("Opening link: " + url);
+    Resources::FindCheckedFile(url);
     ThisDevice().OpenUrl(url);
 }
 
