@@ -78,16 +78,18 @@ TaskInfo NewTaskOfKind(TaskEnum kind)
 /// kinds: a kind that doesn't read is its place's, and the first task of each kind is kept. A kind with no task that
 /// reads gets a new one, with nothing counted, and so do all three when the list doesn't read. Targets that aren't the
 /// kind's are the kind's, a face that doesn't read is any, and the count last shown that doesn't read is the count.
-/// Returns whether the tasks were whole.
-bool MendTasks(TaskData& board, const UnreadParts& unread)
+/// Returns whether the tasks were whole, and says of each kind whether its count read.
+bool MendTasks(TaskData& board, const UnreadParts& unread, std::array<bool, TaskConst::TaskCount>& isCountRead)
 {
     std::vector<TaskInfo> stored = std::exchange(board.m_StageTaskLists, {});
     bool isWhole = !unread.LacksWithin("m_StageTaskLists");
-    std::size_t read = 0;
     std::vector<std::size_t> places; // Where each task read stood in the stored list.
-    for (std::size_t place = 0; read < stored.size() && place <= stored.size() + unread.Parts().size(); ++place) {
-        if (!unread.Lacks(Format("m_StageTaskLists[{0}]", place)))
-            places.push_back(place), ++read;
+    const auto leftOut = unread.LeftOutOf("m_StageTaskLists");
+    for (std::size_t place = 0, left = 0; places.size() < stored.size(); ++place) {
+        if (left < leftOut.size() && leftOut[left].first == place)
+            ++left;
+        else
+            places.push_back(place);
     }
     for (int kind = 0; kind < TaskConst::TaskCount; ++kind) {
         std::optional<TaskInfo> kept;
@@ -110,6 +112,7 @@ bool MendTasks(TaskData& board, const UnreadParts& unread)
             }
             if (unread.Lacks(name + ".m_LastCount"))
                 task.m_LastCount = task.m_CurCount;
+            isCountRead[std::size_t(kind)] = !unread.Lacks(name + ".m_CurCount");
             kept = std::move(task);
         }
         board.m_StageTaskLists.push_back(kept.value_or(NewTaskOfKind(TaskEnum(kind))));
@@ -124,11 +127,15 @@ bool MendTasks(TaskData& board, const UnreadParts& unread)
 
 /// The stage and the counts follow from each other, since the counts carry over from stage to stage. A stage that
 /// doesn't read is the first one not yet reached; one reached and not yet paid is then taken as paid, so that none is
-/// paid twice. For the same reason a board whose being all done doesn't read is all done when its last stage is
-/// reached. Returns whether the board was whole.
+/// paid twice. The board is all done only when its last stage's tasks are, as that is when the game says so: a flag
+/// that a stage or a count rules out is taken from them, and one that doesn't read is all done when the last stage is
+/// reached. A board all done whose counts all say so is at its last stage, whatever stage it says. Returns whether the
+/// board was whole.
 bool MendBoard(TaskData& board, const UnreadParts& unread)
 {
-    bool isWhole = MendTasks(board, unread);
+    std::array<bool, TaskConst::TaskCount> isCountRead{};
+    bool isWhole = MendTasks(board, unread, isCountRead);
+    const auto isLastReached = [&](const TaskInfo& task) { return task.IsReached(TaskConst::StageCount); };
     if (unread.Lacks("m_Stage")) {
         board.m_Stage = 1;
         while (board.m_Stage < TaskConst::StageCount &&
@@ -139,21 +146,39 @@ bool MendBoard(TaskData& board, const UnreadParts& unread)
         isWhole = false;
     }
     if (unread.Lacks("m_IsAllComplete")) {
-        board.m_IsAllComplete = board.m_Stage == TaskConst::StageCount &&
-                                std::ranges::all_of(board.m_StageTaskLists, [&](const TaskInfo& task) {
-                                    return task.IsReached(board.m_Stage);
-                                });
+        board.m_IsAllComplete =
+            board.m_Stage == TaskConst::StageCount && std::ranges::all_of(board.m_StageTaskLists, isLastReached);
         Log::Warning(Format("Whether the task board is all done is taken from its counts: {0}", board.m_IsAllComplete));
         isWhole = false;
+    } else if (board.m_IsAllComplete) {
+        // A count that doesn't read says nothing against it.
+        bool isEachRead = true, isNoneShort = true;
+        for (std::size_t kind = 0; kind < board.m_StageTaskLists.size(); ++kind) {
+            isEachRead = isEachRead && isCountRead[kind];
+            isNoneShort = isNoneShort && (!isCountRead[kind] || isLastReached(board.m_StageTaskLists[kind]));
+        }
+        if (!isNoneShort || (board.m_Stage != TaskConst::StageCount && !isEachRead)) {
+            Log::Warning(Format("The task board at stage {0} is not all done, as its counts say", board.m_Stage));
+            board.m_IsAllComplete = false;
+            isWhole = false;
+        } else if (board.m_Stage != TaskConst::StageCount) {
+            Log::Warning(
+                Format("The task board is all done, as its counts say, so its stage {0} is the last", board.m_Stage));
+            board.m_Stage = TaskConst::StageCount;
+            isWhole = false;
+        }
     }
-    // Every count has reached the stages before, so one that doesn't read is at least their target. None passes its
-    // stage's target, so one that does says only that much, and finishes no stage early.
+    // Every count has reached the stages before, and on a board all done its own, so one that doesn't read is at least
+    // their target. None passes its stage's target, so one that does says only that much, and finishes no stage early.
     for (TaskInfo& task : board.m_StageTaskLists) {
-        const int floor = board.m_Stage > 1 ? task.Target(board.m_Stage - 1) : 0;
+        const int floor = board.m_IsAllComplete ? task.Target(board.m_Stage)
+                          : board.m_Stage > 1   ? task.Target(board.m_Stage - 1)
+                                                : 0;
         if (task.m_CurCount > task.Target(board.m_Stage)) {
             Log::Warning(Format("A task's count passes its stage's target: {0} of {1}, so it is taken as {2}",
                                 task.m_CurCount, task.Target(board.m_Stage), floor));
             task.m_CurCount = floor;
+            isWhole = false;
         }
         if (task.m_CurCount < floor) {
             task.m_CurCount = floor;
