@@ -85,6 +85,21 @@ std::int64_t detail::ReadInteger(const Json& json)
     return json.get<std::int64_t>();
 }
 
+bool HoldsJson(const Json& json, const Json& part)
+{
+    if (json.is_object() && part.is_object()) {
+        for (const auto& [name, value] : part.items()) {
+            const auto found = json.find(name);
+            if (found == json.end() || !HoldsJson(*found, value))
+                return false;
+        }
+        return true;
+    }
+    if (json.is_array() && part.is_array())
+        return std::equal(json.begin(), json.end(), part.begin(), part.end(), HoldsJson);
+    return json == part;
+}
+
 JsonReading JsonReading::Logged(std::string record)
 {
     return JsonReading([record = std::move(record)](const std::string& part, std::string_view why, Fate fate) {
@@ -112,10 +127,10 @@ void detail::RequireKind(bool isRight, const char* kind)
         throw JsonError(std::string("expected ") + kind);
 }
 
-void detail::RequireInRange(std::int64_t number, const JsonRange& range)
+void detail::RequireInRange(std::int64_t number, const JsonRange& range, std::int64_t max)
 {
-    if (number < range.min || number > range.Max())
-        throw JsonError(fmt::format("expected a number from {} to {}, not {}", range.min, range.Max(), number));
+    if (number < range.min || number > max)
+        throw JsonError(fmt::format("expected a number from {} to {}, not {}", range.min, max, number));
     if (range.step > 1 && (number - range.min) % range.step != 0)
         throw JsonError(fmt::format("expected a number from {} in steps of {}, not {}", range.min, range.step, number));
 }

@@ -34,14 +34,20 @@ std::optional<Json> TryParseJson(std::string_view text);
 /// Compact, or indented by that many blanks. Bytes that are not UTF-8 are replaced.
 std::string ToJsonText(const Json& json, int indent = -1);
 
+/// Whether `json` holds `part`: they are the same value (as `==`), but that an object of `json` may have members that
+/// the same object of `part` lacks, and that the order of an object's members doesn't count.
+bool HoldsJson(const Json& json, const Json& part);
+
 /// Date-times are ISO 8601 text.
 void to_json(Json& json, const DateTime& record);
 void from_json(const Json& json, DateTime& record);
 
+class JsonReading;
+
 /// What the game itself writes in a member of a record: a whole number from `min` to `max` (an enum's number, say),
-/// in steps of `step`,
-/// and in a list each item so, each once when `items` is `Distinct`. A forgiving read takes a value outside its range,
-/// or an item that repeats one before it, exactly as one that doesn't read. Declared beside the record's JSON form.
+/// in steps of `step`, and in a list each item so, each once when `items` is `Distinct`. A forgiving read takes a value
+/// outside its range, or an item that repeats one before it, exactly as one that doesn't read. Declared beside the
+/// record's JSON form.
 struct JsonRange {
     enum Items { Any, Distinct };
 
@@ -49,19 +55,60 @@ struct JsonRange {
     std::int64_t min = std::numeric_limits<std::int64_t>::min();
     std::int64_t max = std::numeric_limits<std::int64_t>::max();
     Items items = Any;
-    /// The highest value, when it is known only as the game runs: the count of a table, less one, say.
+    /// The highest value, when it is known only as the game runs. Not the count of a table that may change, less one:
+    /// a value out of range doesn't read, and a record that didn't read whole is written back without it, while a
+    /// table of today's release may lack what the record rightly holds (a later release's theme, or one of a table
+    /// passed over for the shipped one). Such a value is kept in the store, and left unused while the table lacks it.
     std::int64_t (*maxOf)() = nullptr;
     /// The values go from `min` in steps of this: a day's seconds for a midnight, say.
     std::int64_t step = 1;
+    /// The highest value, when it follows from the record being read or from what its owner handed the read. It is
+    /// asked as each value of the member is read, and takes `max` and `maxOf`'s place:
+    /// - `reading.Record<R>()` is the record of type `R` being read. Its members are read in the order declared, so
+    ///   those before this member hold what was read, or, where they didn't read, what they held before: a season's
+    ///   level can be bound by the season read before it.
+    /// - `reading.Given<G>()` is what the owner handed the read (`JsonReading::Give`): the month that a key names, say,
+    ///   for the days of a record that doesn't hold its month.
+    /// Each is null where there is none, in a strict read of a text from outside say: the bound then says what holds
+    /// without it, the widest that the game writes.
+    std::int64_t (*maxOfRead)(const JsonReading& reading) = nullptr;
 
-    std::int64_t Max() const { return maxOf ? maxOf() : max; }
+    /// The highest value in that read.
+    std::int64_t Max(const JsonReading& reading) const;
 };
 
 namespace detail {
 
 std::int64_t ReadInteger(const Json& json);
 void RequireKind(bool isRight, const char* kind);
-void RequireInRange(std::int64_t number, const JsonRange& range);
+void RequireInRange(std::int64_t number, const JsonRange& range, std::int64_t max);
+
+/// One address for each type, which tells a value held by address what it is.
+template <class T>
+struct TypeTag {
+    static constexpr char id = 0;
+};
+
+/// A value of any type, held by address with its type.
+class AnyRef {
+public:
+    AnyRef() = default;
+    template <class T>
+    explicit AnyRef(const T& value) : m_Value(&value), m_Type(&TypeTag<T>::id)
+    {
+    }
+
+    /// Null when it holds nothing, or something other than a `T`.
+    template <class T>
+    const T* As() const
+    {
+        return m_Type == &TypeTag<T>::id ? static_cast<const T*>(m_Value) : nullptr;
+    }
+
+private:
+    const void* m_Value = nullptr;
+    const void* m_Type = nullptr;
+};
 
 /// "Record.member" at the top of what is read, and below a part the part's name and the member's: "[2].m_CurCount",
 /// "TaskData.m_StageTaskLists[1].m_CurCount".
@@ -194,6 +241,56 @@ public:
         return *this;
     }
 
+    /// Hands the bounds of the read (`JsonRange::maxOfRead`) what they need beyond the record: the month that a
+    /// month's key names, say. Held by address, so `given` must outlive the read; a bound asks for it by its type.
+    template <class G>
+    JsonReading& Give(const G& given)
+    {
+        m_Given = detail::AnyRef(given);
+        return *this;
+    }
+
+    /// What the owner handed the read, if it is a `G`.
+    template <class G>
+    const G* Given() const
+    {
+        return m_Given.As<G>();
+    }
+
+    /// The innermost record being read, if it is an `R`: the members declared before the one being read hold what
+    /// was read, or what they held before where they didn't read; the rest hold what they held before.
+    template <class R>
+    const R* Record() const
+    {
+        return m_Record.As<R>();
+    }
+
+    /// A strict read that hands its bounds what this one does: for members read whole within a forgiving read.
+    JsonReading Strictly() const
+    {
+        JsonReading strict;
+        strict.m_Given = m_Given;
+        strict.m_Record = m_Record;
+        return strict;
+    }
+
+    /// Makes `record` the one being read, for as long as it lives.
+    class ReadingRecord {
+    public:
+        template <class R>
+        ReadingRecord(JsonReading& reading, const R& record)
+            : m_Reading(reading), m_Outer(std::exchange(reading.m_Record, detail::AnyRef(record)))
+        {
+        }
+        ~ReadingRecord() { m_Reading.m_Record = m_Outer; }
+        ReadingRecord(const ReadingRecord&) = delete;
+        ReadingRecord& operator=(const ReadingRecord&) = delete;
+
+    private:
+        JsonReading& m_Reading;
+        detail::AnyRef m_Outer;
+    };
+
     /// Reads a record's member, which keeps its value when it doesn't read. `range`, if any, is what the game writes in
     /// it, and holds for the items of a list in it too.
     template <class T, class NamePart>
@@ -265,7 +362,14 @@ private:
     const JsonRange* m_Range = nullptr;
     bool m_Repeated = false;
     std::string m_Part;
+    detail::AnyRef m_Given;
+    detail::AnyRef m_Record;
 };
+
+inline std::int64_t JsonRange::Max(const JsonReading& reading) const
+{
+    return maxOfRead ? maxOfRead(reading) : maxOf ? maxOf() : max;
+}
 
 /// Reads a value of any type that records hold. Unlike `Json::get`, it throws rather than wrap or cut a number. A
 /// null text reads as the empty one.
@@ -282,7 +386,7 @@ void ReadJson(const Json& json, T& value, JsonReading& reading)
         const std::int64_t number = detail::ReadInteger(json);
         detail::RequireKind(std::in_range<T>(number), "a smaller number");
         if (const JsonRange* range = reading.Range())
-            detail::RequireInRange(number, *range);
+            detail::RequireInRange(number, *range, range->Max(reading));
         value = T(number);
     } else if constexpr (std::is_same_v<T, std::string>) {
         value = json.is_null() ? std::string() : json.get<std::string>();
@@ -328,12 +432,13 @@ void ReadJson(const Json& json, T& value)
 
 namespace detail {
 
-/// Strictly, whatever the read around it; what fails names the member.
+/// Strictly, whatever the read around it; what fails names the member. Its bounds see what they see in `reading`.
 template <class T>
-void ReadWholeMember(const Json& json, T& value, const char* record, const char* member, const JsonRange* range)
+void ReadWholeMember(const Json& json, T& value, const char* record, const char* member, const JsonRange* range,
+                     const JsonReading& reading)
 {
     try {
-        JsonReading strict;
+        JsonReading strict = reading.Strictly();
         strict.ReadMemberPart(
             json, value, [] { return std::string(); }, range);
     } catch (const std::exception& error) {
@@ -390,7 +495,7 @@ struct nlohmann::adl_serializer<std::optional<T>> {
     if (const auto value = json.find(#member); value != json.end()) {                                                  \
         if (::mahjong::detail::IsNamedIn(wholeMembers, #member))                                                       \
             ::mahjong::detail::ReadWholeMember(*value, record.member, recordName, #member,                             \
-                                               ::mahjong::detail::RangeOf(ranges, #member));                           \
+                                               ::mahjong::detail::RangeOf(ranges, #member), reading);                  \
         else                                                                                                           \
             reading.ReadMemberPart(                                                                                    \
                 *value, record.member,                                                                                 \
@@ -440,6 +545,7 @@ struct nlohmann::adl_serializer<std::optional<T>> {
         static_assert(::mahjong::detail::AreAllNamedIn(memberNames, ranges),                                           \
                       "each range of " #Type " must name one of its members");                                         \
         ::mahjong::detail::RequireKind(json.is_object(), "an object for " #Type);                                      \
+        const ::mahjong::JsonReading::ReadingRecord readingRecord(reading, record);                                    \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MAHJONG_JSON_READ_MEMBER, __VA_ARGS__))                               \
     }                                                                                                                  \
     [[maybe_unused]] void from_json(const ::mahjong::Json& json, Type& record)                                         \

@@ -94,4 +94,16 @@ std::vector<int> ResolveLevel(GameMode mode, const GameLevel& level, Random& ran
     return pool;
 }
 
+int MostOfAnOrdinaryFace(std::size_t cardCount)
+{
+    // A set of four takes a face that the first two rounds of pairs pass over, and a round takes a face once at most,
+    // so the sets and those rounds give a face four tiles at most, and fill the specials' sets and four of each
+    // ordinary face. Every round after them adds a pair of each face at most.
+    constexpr std::size_t RoundTiles = 2 * OrdinaryFaceCount;
+    const std::size_t specials = QuadCount(cardCount) >= 3 ? 4 * SpecialCardLists.size() : 0;
+    const std::size_t filled = specials + 2 * RoundTiles;
+    const std::size_t rounds = cardCount > filled ? (cardCount - filled + RoundTiles - 1) / RoundTiles : 0;
+    return static_cast<int>(4 + 2 * rounds);
+}
+
 } // namespace mahjong

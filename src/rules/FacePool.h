@@ -14,4 +14,8 @@ class Random;
 /// An activity's target face comes `targetCount` times. Where that is odd, the deal adds its missing twin.
 std::vector<int> ResolveLevel(GameMode mode, const GameLevel& level, Random& random);
 
+/// The most tiles of one ordinary face that `ResolveLevel` gives a layout of `cardCount` tiles, but for an activity's
+/// target.
+int MostOfAnOrdinaryFace(std::size_t cardCount);
+
 } // namespace mahjong

@@ -1,8 +1,10 @@
 #include "rules/Score.h"
 
 #include "rules/CardConstant.h"
+#include "rules/FacePool.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace mahjong {
 namespace {
@@ -37,9 +39,13 @@ bool IsPossibleContestCount(int face, int count, std::span<const int> faces, int
 {
     if (face == 0)
         return count == 0;
-    if (face < 1 || face > CardConstant::OrdinaryFaceCount || count < 0 || taken < 0)
+    if (face < 1 || face > CardConstant::OrdinaryFaceCount || taken < 0)
         return false;
-    return count <= std::ranges::count(faces, face) + taken;
+    // The count is what the deal held of the face: the tiles of it that are left, and those taken, which leave in
+    // pairs.
+    const std::int64_t takenOfFace = std::int64_t(count) - std::ranges::count(faces, face);
+    return takenOfFace >= 0 && takenOfFace % 2 == 0 && takenOfFace <= taken &&
+           count <= MostOfAnOrdinaryFace(faces.size() + std::size_t(taken));
 }
 
 } // namespace mahjong

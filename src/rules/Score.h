@@ -15,8 +15,9 @@ int PairScore(int face, int combo);
 int CalculateMaxScore(int cardCount);
 
 /// Whether a board that was dealt `count` tiles of the contest's face `face` (0, with a count of 0, where it has none)
-/// can have `faces` left once `taken` of its tiles are gone: the face is an ordinary one, and the count no more than
-/// the tiles of that face which are left and all those taken. A won board adds its count to the contest.
+/// can have `faces` left once `taken` of its tiles are gone: the face is an ordinary one, and the count is the tiles of
+/// that face which are left and an even number of those taken, no more than a deal of the layout holds of one face. A
+/// won board adds its count to the contest.
 bool IsPossibleContestCount(int face, int count, std::span<const int> faces, int taken);
 
 } // namespace mahjong

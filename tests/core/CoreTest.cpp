@@ -223,6 +223,95 @@ TEST(Json, AValueOutsideItsRangeOrARepeatReadsAsOneThatDoesNotAndTheOwnerLearnsO
     EXPECT_EQ(ParseJson(R"({"day":7,"days":[7,1]})").get<Ranged>().days, (std::vector{7, 1}));
 }
 
+/// A season's levels go to ten for each season, and the days of a stage to those of the month that the read is
+/// handed, which the record doesn't hold.
+struct Month {
+    int dayCount = 0;
+};
+
+struct Stage {
+    int season = 1;
+    int level = 0;
+    std::vector<int> days;
+};
+
+std::int64_t LastLevelOf(const JsonReading& reading)
+{
+    const Stage* stage = reading.Record<Stage>();
+    return stage ? stage->season * 10 : 30;
+}
+
+std::int64_t LastDayOf(const JsonReading& reading)
+{
+    const Month* month = reading.Given<Month>();
+    return month ? month->dayCount : 31;
+}
+
+constexpr auto StageRanges = std::to_array<JsonRange>({
+    {"season", 1, 3},
+    {.member = "level", .min = 0, .maxOfRead = LastLevelOf},
+    {.member = "days", .min = 1, .items = JsonRange::Distinct, .maxOfRead = LastDayOf},
+});
+MAHJONG_JSON_RECORD_RANGED(Stage, StageRanges, season, level, days)
+
+struct Stages {
+    Stage first;
+    std::vector<Stage> rest;
+};
+MAHJONG_JSON_RECORD_WHOLE(Stages, "first", MAHJONG_JSON_NO_RANGES, first, rest)
+
+TEST(Json, ABoundSeesTheMembersReadBeforeItAndWhatTheOwnerHandsTheRead)
+{
+    struct Case {
+        const char* text;
+        std::optional<Month> month;
+        int level;
+        std::vector<int> days;
+        std::vector<std::string> unread;
+    };
+    const Case cases[] = {
+        {R"({"season":2,"level":20,"days":[28,29]})", Month{28}, 20, {28}, {"days[1]"}},
+        {R"({"season":2,"level":20,"days":[28,29]})", Month{29}, 20, {28, 29}, {}},
+        {R"({"season":2,"level":20,"days":[31,32]})", std::nullopt, 20, {31}, {"days[1]"}},
+        {R"({"season":1,"level":11})", Month{30}, 0, {}, {"level", "days"}},
+        // A season that doesn't read keeps the one it had, which bounds the level.
+        {R"({"season":"x","level":11,"days":[]})", Month{30}, 0, {}, {"season", "level"}},
+        {R"({"season":4,"level":10,"days":[]})", Month{30}, 10, {}, {"season"}},
+        // Members are read in the order declared, whatever the order of the text.
+        {R"({"level":20,"season":2,"days":[]})", Month{30}, 20, {}, {}},
+    };
+    for (const Case& test : cases) {
+        UnreadParts unread;
+        JsonReading reading([](const std::string&, std::string_view, auto) {});
+        reading.Collect(unread);
+        if (test.month)
+            reading.Give(*test.month);
+        Stage stage{.season = 1};
+        ReadJson(ParseJson(test.text), stage, reading);
+        std::vector<std::string> names;
+        for (const UnreadParts::Part& part : unread.Parts())
+            names.push_back(part.name);
+        EXPECT_EQ(stage.level, test.level) << test.text;
+        EXPECT_EQ(stage.days, test.days) << test.text;
+        EXPECT_EQ(names, test.unread) << test.text;
+    }
+
+    // Each record of a list is bound by its own members, in a member read whole and in a strict read too.
+    UnreadParts unread;
+    JsonReading reading([](const std::string&, std::string_view, auto) {});
+    Stages stages;
+    ReadJson(ParseJson(R"({"first":{"season":3,"level":30},"rest":[{"season":2,"level":20},{"season":1,"level":20}]})"),
+             stages, reading.Collect(unread));
+    EXPECT_EQ(stages.first.level, 30);
+    ASSERT_EQ(stages.rest.size(), 2u);
+    EXPECT_EQ(stages.rest[0].level, 20);
+    EXPECT_EQ(stages.rest[1].level, 0);
+    EXPECT_TRUE(unread.Lacks("rest[1].level"));
+    EXPECT_THROW(ReadJson(ParseJson(R"({"first":{"season":2,"level":21}})"), stages, reading), JsonError);
+    EXPECT_THROW(ParseJson(R"({"season":1,"level":11})").get<Stage>(), JsonError);
+    EXPECT_EQ(ParseJson(R"({"season":3,"level":30,"days":[31]})").get<Stage>().level, 30);
+}
+
 // The names that a record reads whole are checked as it compiles: one that is none of its members, a misspelt one say,
 // fails the record's definition. This is the check, on names right and wrong.
 constexpr std::string_view BoundMembers = "first rest loose ";

@@ -174,5 +174,39 @@ TEST_F(Storage, ABadRecordIsLoggedAndNeverReplacesAGoodOne)
     EXPECT_EQ(m_Log.Count("counts as absent"), 1);
 }
 
+TEST_F(Storage, AMendedRecordIsWrittenBackAndASoundOneNever)
+{
+    const auto keyIsK = [](const DateScore& score) { return score.Key == "k"; };
+    const auto mendState = [](DateScore& score) {
+        score.State = std::min(score.State, 2);
+        return true;
+    };
+    struct Case {
+        const char* stored;
+        std::function<bool(DateScore&)> check;
+        const char* after; ///< Null where it stays as stored.
+    };
+    const Case cases[] = {
+        // Blanks, the order of the members and a whole number written with a point are not a difference.
+        {R"({ "State" : 2.0, "Key": "k",  "Socre": 5 })", keyIsK, nullptr},
+        {R"({"Key":"k","Socre":5,"State":3})", mendState, R"({"Key":"k","Socre":5,"State":2})"},
+        {R"({"Key":"k","Socre":5,"State":2})", mendState, nullptr},
+        {R"({"Key":"k","Socre":"x","State":2})", keyIsK, R"({"Key":"k","Socre":0,"State":2})"},
+        {R"({"Key":"k","State":1})", keyIsK, R"({"Key":"k","Socre":0,"State":1})"},
+        // A member that the record doesn't know, a later release's say, is not read, nor a reason to write.
+        {R"({"Key":"k","later":[1],"Socre":5,"State":2})", keyIsK, nullptr},
+        {R"({"Key":"k","later":[1],"Socre":5,"State":3})", mendState, R"({"Key":"k","Socre":5,"State":2})"},
+        // One that isn't kept is the owner's to replace.
+        {R"({"Key":"j","Socre":"x","State":2})", keyIsK, nullptr},
+    };
+    for (const Case& test : cases) {
+        SetString("record", test.stored);
+        for (int read = 0; read < 2; ++read) {
+            GetValid<DateScore>("record", test.check);
+            EXPECT_EQ(GetString("record"), test.after ? test.after : test.stored) << test.stored << ", read " << read;
+        }
+    }
+}
+
 } // namespace
 } // namespace mahjong

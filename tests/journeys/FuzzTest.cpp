@@ -158,9 +158,11 @@ TEST_P(FuzzSoak, LevelFilesAreDealtOrRefused)
 
 TEST_P(FuzzSoak, SavedBoardsAreRestoredOrDealtAnew)
 {
-    const Json sound = ParseJson(
-        LevelHistoryData{.gameLevel = SmallLevel(LateLevel), .valueList = {1, 2, 1, 35, 2, 35, 5, 5}, .RankCardID = 1}
-            .ToJson());
+    const Json sound = ParseJson(LevelHistoryData{.gameLevel = SmallLevel(LateLevel),
+                                                  .valueList = {1, 2, 1, 35, 2, 35, 5, 5},
+                                                  .RankCardID = 1,
+                                                  .RankCardCount = 2}
+                                     .ToJson());
     const auto makePossible = [&] {
         for (;;) {
             if (std::string text = m_Mutator.MutateJson(sound); LevelHistoryData::Parse(text))

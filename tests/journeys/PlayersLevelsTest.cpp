@@ -180,16 +180,27 @@ TEST_F(PlayersLevels, ASeasonBoardThatWantsMoreGoalTilesThanItHoldsIsDealtAnew)
     }
 }
 
+/// A saved board's count of the contest's tiles is what its deal held of that face: the tiles of it left, and those
+/// taken, which go in pairs and are no more than a deal of the layout holds of one face. A count that the board rules
+/// out is one that doesn't read, and the level is dealt anew.
 TEST_F(PlayersLevels, ABoardThatCountsMoreContestTilesThanItWasDealtIsDealtAnew)
 {
-    constexpr int ContestLevel = 30;
-    for (const int counted : {2, 1'000'000}) {
-        SCOPED_TRACE(counted);
+    const struct {
+        int level;
+        int face;
+        int counted;
+        bool resumes;
+    } cases[] = {
+        {30, 9, 2, true},   {30, 9, 4, true},   {40, 5, 4, true},   {30, 9, 3, false},         {30, 9, 6, false},
+        {30, 9, 90, false}, {40, 5, 90, false}, {30, 5, 90, false}, {30, 9, 1'000'000, false},
+    };
+    for (const auto& [level, face, counted, resumes] : cases) {
+        SCOPED_TRACE(Format("level {0}, {1} tiles of face {2}", level, counted, face));
         Store().DeleteAll();
-        // One pair left, whose face is the contest's.
-        TestPlayer::Prepare(Store(), ContestLevel, {{0, 0, 0}, {4, 0, 0}}, {9, 9});
+        // One pair left, of face 9.
+        TestPlayer::Prepare(Store(), level, {{0, 0, 0}, {4, 0, 0}}, {9, 9});
         LevelHistoryData board = LevelHistoryData::Parse(Store().GetString("LevelHistoryStr")).value();
-        board.RankCardID = 9;
+        board.RankCardID = face;
         board.RankCardCount = counted;
         Store().SetString("LevelHistoryStr", board.ToJson());
         Boot();
@@ -199,13 +210,13 @@ TEST_F(PlayersLevels, ABoardThatCountsMoreContestTilesThanItWasDealtIsDealtAnew)
         ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnLevel"));
         TestPlayer player(Game());
         ASSERT_TRUE(player.ReachBoard());
-        EXPECT_EQ(Level().StartType() == GameStartType::Continue, counted == 2);
+        EXPECT_EQ(Level().StartType() == GameStartType::Continue, resumes);
         const int dealt = Board().RankCardCount();
         ASSERT_TRUE(player.WinLevel());
         Game().Wait(3s);
         const int gained = RankManager::Instance().m_RankData.m_Score - before;
-        EXPECT_EQ(gained, counted == 2 ? 2 : dealt);
-        EXPECT_LE(gained, Level().LevelGemCount()) << "more tiles than the level has";
+        EXPECT_EQ(gained, resumes ? counted : dealt);
+        EXPECT_LE(gained, 4) << "more tiles than a deal of the level holds of one face";
         Quit();
     }
 }

@@ -1,7 +1,9 @@
 #include "core/Format.h"
+#include "core/Json.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "foundation/panels/UIManager.h"
+#include "foundation/storage/GameDefine.h"
 #include "game/activity/ActItemWay.h"
 #include "game/activity/ActLevelItem.h"
 #include "game/activity/ActManager.h"
@@ -10,6 +12,10 @@
 #include "game/level/GameController.h"
 #include "support/GameTest.h"
 #include "support/TestPlayer.h"
+
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace mahjong {
 namespace {
@@ -209,6 +215,92 @@ TEST_F(Season, MedalsAreShelvedBySeasonInTheOrderTheyWereWon)
     EXPECT_EQ(rows[0]->Owner().GetInChildren<Text>()->GetText(), Localize("k_spring_festival"));
     EXPECT_EQ(rows[0]->Owner().FindDescendant("m_TrophyItemParent")->ChildCount(), 2);
     EXPECT_EQ(rows[1]->Owner().GetInChildren<Text>()->GetText(), Localize("k_summer_day"));
+}
+
+/// A damaged store beside its sound twin on the same journey: what each has of the season on the first day, with the
+/// next level won where a season is open, on the next day and a week later.
+class SeasonTwins : public Season {
+protected:
+    /// The season's number, state and level, and the medals collected.
+    using Standing = std::tuple<int, int, int, std::string>;
+
+    std::vector<Standing> Journey(const std::string& record, const std::string& medals)
+    {
+        Quit();
+        Store().DeleteAll();
+        m_Options.engine.utcNow = DateTime(2026, 3, 10, 12, 0, 0, DateTimeKind::Utc);
+        TestPlayer::Prepare(Store(), 16);
+        Store().SetString("AdsModel", R"({"buyNoAds":true})");
+        Store().SetString(
+            "SignInData",
+            R"({"m_IsUnlock":true,"m_CurDay":7,"m_RewardDayLists":[1,2,3,4,5,6,7],"m_IsAllComplete":true})");
+        Store().SetInt(GameDefine::HintPropCount, 5);
+        Store().SetInt(GameDefine::ShufflePropCount, 5);
+        Store().SetString("ActSaveData", record);
+        Store().SetString(ActManager::Const::CollectMedalsList, medals);
+        std::vector<Standing> standings;
+        for (const Seconds away : {Seconds(0), Seconds(24h), Seconds(6 * 24h)}) {
+            if (away == 0s) {
+                Boot();
+                if (WaitForPanel("ActStartDialog", 10s))
+                    WinTheNextLevel();
+            } else {
+                Restart(away);
+                Game().Wait(2s);
+            }
+            const ActManager& season = ActManager::Instance();
+            standings.emplace_back(season.GetSeason(), int(season.GetSaveData().m_State), season.GetCurLevel(),
+                                   Store().GetString(ActManager::Const::CollectMedalsList));
+        }
+        Quit();
+        return standings;
+    }
+
+    void WinTheNextLevel()
+    {
+        ASSERT_TRUE(TapWhenReady("ActStartDialog/m_PlayBtn"));
+        ASSERT_TRUE(TapWhenReady("ActPanel/m_PlayBtn"));
+        Win();
+    }
+
+    /// The sound record of season 3, from level 15 to 40, ending on 14 March with the next start then.
+    static Json Running(int level) { return Record(3, 1, "2026-03-14T12:00:00Z", level); }
+
+    static Json Record(Json season, int state, const char* end, int level)
+    {
+        return {{"m_Season", season},     {"m_State", state},    {"m_EndTime", end},
+                {"m_NextStartTime", end}, {"m_CurLevel", level}, {"m_LevelGroupId", 1}};
+    }
+};
+
+TEST_F(SeasonTwins, ADamagedSeasonLeadsWhereTheSoundOneDoes)
+{
+    struct Case {
+        const char* name;
+        Json sound;
+        const char* member;
+        std::vector<Json> damages;
+        const char* medals;
+    };
+    const Case cases[] = {
+        {"running past its end while the game was closed, its number unread",
+         Record(3, 1, "2026-03-09T12:00:00Z", 15),
+         "m_Season",
+         {"x", -1, 99},
+         "[4]"},
+        {"running, no medal of it yet, its number unread", Running(15), "m_Season", {"x", 99}, "[4]"},
+        {"running, a state that its level rules out", Running(40), "m_State", {0, 2}, "[4,7]"},
+        {"running, the next start ten years on", Running(15), "m_NextStartTime", {"2036-03-14T12:00:00Z"}, "[4]"},
+    };
+    for (const Case& each : cases) {
+        const std::vector<Standing> sound = Journey(ToJsonText(each.sound), each.medals);
+        for (const Json& damage : each.damages) {
+            SCOPED_TRACE(Format("{0}: {1} {2}", each.name, each.member, ToJsonText(damage)));
+            Json damaged = each.sound;
+            damaged[each.member] = damage;
+            EXPECT_EQ(Journey(ToJsonText(damaged), each.medals), sound);
+        }
+    }
 }
 
 } // namespace

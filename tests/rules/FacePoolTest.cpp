@@ -45,4 +45,27 @@ TEST(FacePool, FitsAnyLayoutInPairsAndKeepsTheTarget)
     }
 }
 
+/// No pool passes the bound, early levels with a featured face among them, and the large ones reach it.
+TEST(FacePool, NoOrdinaryFaceStandsMoreOftenThanTheMostOfAFace)
+{
+    Random random(1);
+    for (int cards = 2; cards <= 300; cards += 2) {
+        int most = 0;
+        for (const int id : {100, 4, 7}) {
+            GameLevel level = test::Row(cards);
+            level.id = id;
+            for (int draw = 0; draw < 5; ++draw) {
+                for (const auto& [face, count] : test::CountFaces(ResolveLevel(GameMode::Main, level, random))) {
+                    if (face <= CardConstant::OrdinaryFaceCount)
+                        most = std::max(most, count);
+                }
+            }
+        }
+        ASSERT_LE(most, MostOfAnOrdinaryFace(cards)) << cards;
+        if (cards > 120) { // From there on every face stands four times before the pairs go round again.
+            EXPECT_EQ(most, MostOfAnOrdinaryFace(cards)) << cards;
+        }
+    }
+}
+
 } // namespace mahjong

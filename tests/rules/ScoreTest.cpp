@@ -20,7 +20,7 @@ TEST(Score, TheMaximumGrowsWithTheLayout)
         EXPECT_EQ(CalculateMaxScore(cards), score) << cards;
 }
 
-TEST(Score, ABoardCountsNoMoreContestTilesThanItHoldsAndHasTaken)
+TEST(Score, ABoardCountsTheContestTilesThatItsDealHeld)
 {
     const std::vector<int> faces{9, 9, 1, 1};
     const struct {
@@ -29,9 +29,28 @@ TEST(Score, ABoardCountsNoMoreContestTilesThanItHoldsAndHasTaken)
         int taken;
         bool possible;
     } cases[] = {
-        {9, 2, 0, true},   {9, 4, 2, true},   {9, 4, 0, false},  {9, 1'000'000, 0, false}, {9, 1'000'000, 90, false},
-        {5, 2, 2, true},   {5, 2, 0, false},  {0, 0, 0, true},   {0, 2, 2, false},         {35, 2, 0, false},
-        {-1, 0, 0, false}, {9, -2, 0, false}, {9, 2, -1, false},
+        {9, 2, 0, true},
+        {9, 4, 2, true},
+        {9, 4, 0, false},
+        {9, 1'000'000, 0, false},
+        {9, 1'000'000, 90, false},
+        {5, 2, 2, true},
+        {5, 2, 0, false},
+        {0, 0, 0, true},
+        {0, 2, 2, false},
+        {35, 2, 0, false},
+        {-1, 0, 0, false},
+        {9, -2, 0, false},
+        {9, 2, -1, false},
+        // What a deal holds of one face, and the pairs in which they leave.
+        {5, 90, 100, false},
+        {9, 90, 88, false},
+        {9, 6, 88, false},
+        {5, 4, 100, true},
+        {9, 3, 88, false},
+        {9, 0, 0, false},
+        {5, 6, 200, true},
+        {5, 8, 200, false},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(IsPossibleContestCount(each.face, each.count, faces, each.taken), each.possible)

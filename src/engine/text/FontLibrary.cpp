@@ -5,6 +5,7 @@
 #include "engine/resources/Resources.h"
 
 #include <unicode/brkiter.h>
+#include <unicode/uchar.h>
 
 namespace mahjong {
 
@@ -12,6 +13,14 @@ namespace {
 
 constexpr std::array<FontFile, 4> Files{
     {{"Fonts/Lato-Bold.ttf"}, {"Fonts/Lato-Black.ttf"}, {"Fonts/Vollkorn-ExtraBold.ttf"}, FallbackFontFile}};
+
+/// Blanks take room and nothing else; controls and format characters (joiners, direction marks, the zero-width
+/// space) are left out of the drawing, or shaped as nothing, when a face lacks them.
+bool NeedsGlyph(char32_t code)
+{
+    const auto c = UChar32(code);
+    return !u_isUWhiteSpace(c) && !u_iscntrl(c) && !u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
 
 } // namespace
 
@@ -60,6 +69,16 @@ const Typeface& FontLibrary::FaceFor(Font font, char32_t code)
         return own;
     const Typeface& fallback = Face(Files.size() - 1);
     return fallback.Has(code) ? fallback : own;
+}
+
+bool FontLibrary::Draws(Font font, char32_t code)
+{
+    return !NeedsGlyph(code) || FaceFor(font, code).Has(code);
+}
+
+bool FontLibrary::StartsDrawnLetter(char32_t code)
+{
+    return NeedsGlyph(code) && (U_GET_GC_MASK(UChar32(code)) & U_GC_M_MASK) == 0;
 }
 
 const Typeface& FontLibrary::Face(std::size_t slot)

@@ -30,6 +30,12 @@ public:
 
     /// The font's own face when it has the character, else the fallback.
     const Typeface& FaceFor(Font font, char32_t code);
+    /// Whether text in that font shows the character as it is meant, not as a box: one of its faces has it, or it is
+    /// a blank, a control or a format character, which take no glyph.
+    bool Draws(Font font, char32_t code);
+    /// Whether a grapheme cluster that starts with the character is a letter that the reader sees: not a blank, a
+    /// control or format character, or a mark on nothing.
+    static bool StartsDrawnLetter(char32_t code);
 
     /// For each character, whether a line may start with it.
     std::vector<bool> LineBreaks(std::u32string_view text);

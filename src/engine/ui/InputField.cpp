@@ -138,7 +138,8 @@ void InputField::OnUpdate()
 }
 
 /// The typed text goes in one letter at a time: a letter past the letter limit is dropped whole, so that its marks
-/// don't land on the letter before it.
+/// don't land on the letter before it. A mark past the most that its letter carries is dropped alone, as it comes, so
+/// the text never grows beyond the limits while a long run is typed.
 void InputField::Insert(std::u32string text, std::size_t caret, std::string_view typed)
 {
     const std::u32string codes = DecodeUtf8(typed);
@@ -147,8 +148,11 @@ void InputField::Insert(std::u32string text, std::size_t caret, std::string_view
     for (std::size_t at = 0; at < codes.size();) {
         const std::size_t letterCaret = caret;
         do {
-            if (Accepts(text, caret, codes[at]))
-                text.insert(caret++, 1, codes[at]);
+            if (!Accepts(text, caret, codes[at]))
+                continue;
+            text.insert(caret++, 1, codes[at]);
+            if (CarriesTooManyMarks(text, caret - 1))
+                text.erase(--caret, 1);
         } while (++at < codes.size() && !letterStarts[at]);
         if (!IsWithinLetterLimit(text)) {
             text.erase(letterCaret, caret - letterCaret);
@@ -189,11 +193,48 @@ bool InputField::Accepts(const std::u32string& text, std::size_t index, char32_t
     return !isBeforeSign && ((code >= '0' && code <= '9') || (code == '-' && index == 0));
 }
 
+namespace {
+
+/// Letters that are drawn, and the other grapheme clusters.
+std::pair<int, int> CountClusters(std::u32string_view text)
+{
+    const std::vector<bool> starts = FontLibrary::Instance().GraphemeStarts(text);
+    std::pair<int, int> counts{0, 0};
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        if (starts[index])
+            ++(FontLibrary::StartsDrawnLetter(text[index]) ? counts.first : counts.second);
+    }
+    return counts;
+}
+
+} // namespace
+
+int InputField::LetterCount() const
+{
+    return CountClusters(DecodeUtf8(m_Text)).first;
+}
+
 bool InputField::IsWithinLetterLimit(std::u32string_view text) const
 {
     if (m_LetterLimit <= 0)
         return true;
-    return std::ranges::count(FontLibrary::Instance().GraphemeStarts(text), true) <= m_LetterLimit;
+    const auto [letters, others] = CountClusters(text);
+    return letters <= m_LetterLimit && others <= m_LetterLimit;
+}
+
+/// Whether the grapheme cluster that holds the character at `index` has more than its first and the most marks.
+bool InputField::CarriesTooManyMarks(std::u32string_view text, std::size_t index) const
+{
+    if (m_LetterLimit <= 0)
+        return false;
+    const std::vector<bool> starts = FontLibrary::Instance().GraphemeStarts(text);
+    std::size_t begin = index;
+    while (begin > 0 && !starts[begin])
+        --begin;
+    std::size_t end = index + 1;
+    while (end < text.size() && !starts[end])
+        ++end;
+    return end - begin > 1 + MostMarksPerLetter;
 }
 
 /// The label holds as much of the text around the caret as fits in it.

@@ -14,6 +14,10 @@ enum class InputContent { Any, Integer };
 
 class InputField : public Control, public KeyboardHandler {
 public:
+    /// Under a letter limit, the characters that a letter carries after its first: marks, joiners, selectors. A few
+    /// serve every script; a letter typed with more keeps its first ones.
+    static constexpr std::size_t MostMarksPerLetter = 3;
+
     Multicast<const std::string&> ValueChanged; ///< By typing and by `SetText` alike.
     Multicast<const std::string&> EditEnded;
 
@@ -23,12 +27,18 @@ public:
 
     /// The label that shows the text, on a node of its own. It is made plain, unwrapped and left-aligned.
     InputField& SetLabel(Text& label);
+    const Ref<Text>& Label() const { return m_Label; }
     /// A node that is active only while the text is empty.
     InputField& SetPlaceholder(Node& placeholder);
     /// In characters (code points); 0 is no limit.
     InputField& SetCharacterLimit(int limit);
-    /// In letters (grapheme clusters), so that a letter is taken or refused with its marks; 0 is no limit.
+    /// In letters that are drawn (grapheme clusters, `FontLibrary::StartsDrawnLetter`), so that a letter is taken or
+    /// refused with its marks; 0 is no limit. Under a limit, as many clusters that draw nothing (blanks, marks on
+    /// nothing) may stand among the letters, and each carries at most `MostMarksPerLetter`: the text stays short, and
+    /// so does the work that each key costs.
     InputField& SetLetterLimit(int limit);
+    /// The letters that are drawn, as the letter limit counts them.
+    int LetterCount() const;
     InputField& SetContent(InputContent content);
 
     bool IsEditing() const { return m_IsEditing; }
@@ -52,6 +62,7 @@ private:
     void Commit(const std::u32string& text, std::size_t caret);
     bool Accepts(const std::u32string& text, std::size_t index, char32_t code) const;
     bool IsWithinLetterLimit(std::u32string_view text) const;
+    bool CarriesTooManyMarks(std::u32string_view text, std::size_t index) const;
     void Show();
     void PlaceCaret(float fromLeft);
 

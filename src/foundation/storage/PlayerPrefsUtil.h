@@ -12,6 +12,7 @@
 #include "foundation/storage/GameDefine.h"
 #include "foundation/storage/JsonUtil.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -100,6 +101,13 @@ void SetRecordText(std::string_view key, std::string_view json);
 
 } // namespace detail
 
+/// A record that can't be written is logged, and the stored one stays.
+template <class T>
+void Set(std::string_view key, const T& record)
+{
+    detail::SetRecordText(key, JsonUtil::SerializeObjToJson(record));
+}
+
 /// A record stored as JSON: `fallback` when the key is absent, none when its text is not a `T`. A member that doesn't
 /// read keeps its default, and a list leaves out an item that doesn't read.
 template <class T>
@@ -112,13 +120,19 @@ std::optional<T> Get(std::string_view key, std::optional<T> fallback = std::null
 /// holds what can't be is logged and treated as absent. A member that doesn't read, or holds a value outside its
 /// range, takes its value in `fresh`, the record of a new player, and a list leaves out an item that doesn't read;
 /// `isValid` then judges what is left, and may mend it first, given the parts that didn't read when it takes them.
-template <class T, class Check>
-std::optional<T> GetValid(std::string_view key, Check isValid, T fresh = T())
+/// `given`, if any, is handed to the bounds that need what the record doesn't hold (`JsonReading::Give`).
+///
+/// A record that is kept is written back, as `isValid` left it, when some part of it didn't read or is missing, or
+/// when it differs from what was stored (as JSON: blanks, the order of the members and members that the record doesn't
+/// know don't count), so that the owner need not decide it, and the next read finds it sound. A sound record is never
+/// written: reading it costs the store nothing, however often.
+template <class T, class Check, class Given = std::nullptr_t>
+std::optional<T> GetValid(std::string_view key, Check isValid, T fresh = T(), const Given& given = nullptr)
 {
     const std::string text = GetString(key);
     if (text.empty())
         return std::nullopt;
-    std::optional<JsonUtil::StoredRecord<T>> stored = JsonUtil::ReadStoredRecord<T>(text, key, std::move(fresh));
+    std::optional<JsonUtil::StoredRecord<T>> stored = JsonUtil::ReadStoredRecord<T>(text, key, std::move(fresh), given);
     bool isKept = false;
     if (stored) {
         if constexpr (std::is_invocable_v<Check, T&, const UnreadParts&>)
@@ -126,17 +140,13 @@ std::optional<T> GetValid(std::string_view key, Check isValid, T fresh = T())
         else
             isKept = std::invoke(isValid, stored->record);
     }
-    if (isKept)
-        return std::move(stored->record);
-    detail::LogIgnoredRecord(key);
-    return std::nullopt;
-}
-
-/// A record that can't be written is logged, and the stored one stays.
-template <class T>
-void Set(std::string_view key, const T& record)
-{
-    detail::SetRecordText(key, JsonUtil::SerializeObjToJson(record));
+    if (!isKept) {
+        detail::LogIgnoredRecord(key);
+        return std::nullopt;
+    }
+    if (stored->IsToBeWrittenBack())
+        Set(key, stored->record);
+    return std::move(stored->record);
 }
 
 } // namespace mahjong::PlayerPrefsUtil

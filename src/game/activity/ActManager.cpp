@@ -35,40 +35,97 @@ std::optional<int> SeasonOfMedals(const std::vector<TrophyType>& medals)
     return season;
 }
 
+/// Whether the level has passed a collected medal of that season: the season of a level that has is then told by its
+/// medals.
+bool HasPassedAMedalOf(int season, int level, const std::vector<TrophyType>& medals)
+{
+    const ActConfig* config = ActConfig::GetActConfig(season);
+    return config && std::ranges::any_of(config->m_ActRewardInfoList, [&](const ActRewardInfo& reward) {
+               return reward.m_Level < level && Contains(medals, reward.m_MedalsType);
+           });
+}
+
+/// The levels of a season; of the longest one where the season isn't known.
+int LevelCountOf(const ActConfig* config)
+{
+    return config ? config->m_LevelCount
+                  : std::ranges::max(ActConfig::GetAllList(), {}, &ActConfig::m_LevelCount).m_LevelCount;
+}
+
+/// What the game writes in the state at that level: a season with a level to play runs until its end, which the first
+/// check then finds, so that a running one may be past its end and one whose time is up is past it; one whose every
+/// level is won is finished, and one that hasn't begun has no level.
+bool IsStateOfLevel(const ActSaveData& data, int levelCount, DateTime now)
+{
+    if (data.m_CurLevel == 0)
+        return data.m_State == State::Lock;
+    if (data.m_CurLevel > levelCount)
+        return data.m_State == State::Finish;
+    return data.m_State == State::Ing || (data.m_State == State::TimeEnd && data.m_EndTime <= now);
+}
+
+State StateOfLevel(int level, int levelCount)
+{
+    return level == 0 ? State::Lock : level > levelCount ? State::Finish : State::Ing;
+}
+
 /// The season's members that don't read, or can't be, follow from the others and from the medals collected.
-/// - The end of the season and the start of the next are a rest apart, so one follows from the other.
-/// - The season is the last one of which a medal is collected, or without one the season that a new player joins.
-///   A season that is over is at most the one before that, so that the next one opens: a season played again pays
-///   no medal twice.
+/// - The start of the next season is the end of this one and the rest, so one follows from the other, and a start
+///   that isn't that follows from the end.
+/// - The state follows from the level and the end: a season that has a level to play is running until its end, which
+///   the first check then finds; one whose every level is won is finished; one without a level hasn't begun.
+/// - A season whose level has passed one of its medals is the last one of which a medal is collected; one whose level
+///   hasn't comes after that one. A running season told so is that one; any other that has begun is at most the one
+///   before that which a new player joins, so that the next one opens where nothing tells its number: a season
+///   played again pays no medal twice. One that hasn't begun is the one a new player joins.
 /// - The level follows the last medal of the season collected: the player has come at least that far.
-/// - The state follows from the level and the end: a season that has a level to play is running until its end,
-///   which the first check then finds; one whose every level is won is finished.
 /// - The folder of levels is the one last taken.
 bool MendAndCheck(ActSaveData& data, const UnreadParts& unread, const std::vector<TrophyType>& medals)
 {
     using Const = ActManager::Const;
-    const bool isEndRead = !unread.Lacks("m_EndTime"), isNextRead = !unread.Lacks("m_NextStartTime");
     constexpr const char* Members[] = {"m_Season",        "m_State",    "m_EndTime",
                                        "m_NextStartTime", "m_CurLevel", "m_LevelGroupId"};
     if (std::ranges::all_of(Members, [&](const char* member) { return unread.Lacks(member); }))
         return false; // Nothing of it is left.
-    const bool isStateRead = !unread.Lacks("m_State");
-    bool isLevelRead = !unread.Lacks("m_CurLevel");
-    if (!isEndRead)
-        data.m_EndTime = isNextRead ? data.m_NextStartTime.AddDays(-Const::NextDurationDays) : DateTime::Min();
-    if (!isNextRead)
-        data.m_NextStartTime = isEndRead ? data.m_EndTime.AddDays(Const::NextDurationDays) : DateTime::Min();
-    if (unread.Lacks("m_Season")) {
+    const DateTime now = ActManager::GetNowTime();
+    const bool isSeasonRead = !unread.Lacks("m_Season");
+    const bool isLevelRead = !unread.Lacks("m_CurLevel");
+    bool isStateRead = !unread.Lacks("m_State");
+
+    if (unread.Lacks("m_EndTime")) {
+        data.m_EndTime =
+            unread.Lacks("m_NextStartTime") ? DateTime::Min() : data.m_NextStartTime.AddDays(-Const::NextDurationDays);
+    }
+    if (const DateTime next = data.m_EndTime.AddDays(Const::NextDurationDays); data.m_NextStartTime != next) {
+        if (!unread.Lacks("m_NextStartTime"))
+            Log::Warning(Format("The next season's start {0} is not the end {1} and the rest: taken from the end",
+                                data.m_NextStartTime.ToIso(), data.m_EndTime.ToIso()));
+        data.m_NextStartTime = next;
+    }
+
+    // The state is the level's, or what the level allows, where the level stands.
+    const int readLevelCount = LevelCountOf(isSeasonRead ? ActConfig::GetActConfig(data.Season()) : nullptr);
+    if (isLevelRead && (!isStateRead || !IsStateOfLevel(data, readLevelCount, now))) {
+        if (isStateRead)
+            Log::Warning(Format("The season's state {0} can't be that of its level {1}: taken from the level",
+                                int(data.m_State), data.m_CurLevel));
+        data.m_State = StateOfLevel(data.m_CurLevel, readLevelCount);
+        isStateRead = true;
+    }
+
+    if (!isSeasonRead) {
         const std::optional<int> ofMedals = SeasonOfMedals(medals);
-        data.m_Season = !isStateRead || !data.IsOver() ? ofMedals.value_or(FreshSeason)
-                                                       : std::min(ofMedals.value_or(FreshSeason), FreshSeason - 1);
+        const bool isTold = isLevelRead && ofMedals && HasPassedAMedalOf(*ofMedals, data.m_CurLevel, medals);
+        // One that hasn't passed a medal of the last season with one comes after that season.
+        const int season = isTold ? *ofMedals : ofMedals ? *ofMedals + 1 : FreshSeason - 1;
+        const bool isRunning = isStateRead && data.m_State == State::Ing && data.m_EndTime > now;
+        if (isStateRead && data.m_State == State::Lock)
+            data.m_Season = ofMedals.value_or(FreshSeason);
+        else
+            data.m_Season = isRunning && isTold ? season : std::min(season, FreshSeason - 1);
         Log::Warning(Format("The season is taken from the medals collected: {0}", data.m_Season));
     }
     const ActConfig* config = ActConfig::GetActConfig(data.Season());
-    if (isLevelRead && config && data.m_CurLevel > config->m_LevelCount + 1) {
-        Log::Warning(Format("The season's level is past its last: {0}", data.m_CurLevel));
-        isLevelRead = false;
-    }
     if (!isLevelRead && config) {
         data.m_CurLevel = isStateRead && data.m_State == State::Finish ? config->m_LevelCount + 1
                           : isStateRead && data.m_State == State::Lock ? 0
@@ -79,13 +136,8 @@ bool MendAndCheck(ActSaveData& data, const UnreadParts& unread, const std::vecto
         }
         Log::Warning(Format("The season's level is taken from the medals collected: {0}", data.m_CurLevel));
     }
-    // The level is what a win moves on, so a state that the level can't have follows from the level.
-    const bool isStateOfLevel =
-        !config || data.m_State != State::Ing || (data.m_CurLevel >= 1 && data.m_CurLevel <= config->m_LevelCount);
-    if (!isStateRead || !isStateOfLevel) {
-        data.m_State = data.m_CurLevel == 0                               ? State::Lock
-                       : config && data.m_CurLevel > config->m_LevelCount ? State::Finish
-                                                                          : State::Ing;
+    if (!isStateRead || !IsStateOfLevel(data, LevelCountOf(config), now)) {
+        data.m_State = StateOfLevel(data.m_CurLevel, LevelCountOf(config));
         Log::Warning("The season's state is taken from its level: " + data.ToLogString());
     }
     if (unread.Lacks("m_LevelGroupId")) {
@@ -108,17 +160,12 @@ void ActManager::OnInit()
 void ActManager::InitSaveData()
 {
     const ActSaveData fresh{.m_Season = FreshSeason};
-    bool isWhole = true;
-    const auto mend = [&, medals = GetCollectedMedalsList()](ActSaveData& data, const UnreadParts& unread) {
-        const ActSaveData read = data;
-        const bool isKept = MendAndCheck(data, unread, medals);
-        isWhole = unread.IsEmpty() && ToJsonText(Json(read)) == ToJsonText(Json(data));
-        return isKept;
+    const auto mend = [medals = GetCollectedMedalsList()](ActSaveData& data, const UnreadParts& unread) {
+        return MendAndCheck(data, unread, medals);
     };
+    // A mended record is written back as it is read.
     if (const auto stored = ActPlayerPrefsUtil::GetValid<ActSaveData>(Const::ActSaveData, mend, fresh)) {
         m_SaveData = *stored;
-        if (!isWhole)
-            m_SaveData.Save();
         return;
     }
     m_SaveData = fresh;

@@ -17,10 +17,14 @@ std::int64_t LastSeason()
     return ActConfig::GetEndActConfig().m_SeasonId;
 }
 
-/// One past the last level of the longest season: the level of a season whose every level is won.
-std::int64_t LastLevel()
+/// One past the last level of the season read before it: the level of a season whose every level is won. Of the
+/// longest season where there is no such season.
+std::int64_t LastLevel(const JsonReading& reading)
 {
-    return std::ranges::max(ActConfig::GetAllList(), {}, &ActConfig::m_LevelCount).m_LevelCount + 1;
+    const ActSaveData* record = reading.Record<ActSaveData>();
+    const ActConfig* season = record ? ActConfig::GetActConfig(record->Season()) : nullptr;
+    return (season ? *season : std::ranges::max(ActConfig::GetAllList(), {}, &ActConfig::m_LevelCount)).m_LevelCount +
+           1;
 }
 
 constexpr std::span<const int> GroupIds = ActManager::Const::GroupIdList;
@@ -30,7 +34,7 @@ constexpr std::span<const int> GroupIds = ActManager::Const::GroupIdList;
 constexpr auto ActSaveDataRanges = std::to_array<JsonRange>({
     {.member = "m_Season", .min = 0, .maxOf = LastSeason},
     {"m_State", int(ActSaveData::State::Lock), int(ActSaveData::State::TimeEnd)},
-    {.member = "m_CurLevel", .min = 0, .maxOf = LastLevel},
+    {.member = "m_CurLevel", .min = 0, .maxOfRead = LastLevel},
     {"m_LevelGroupId", *std::ranges::min_element(GroupIds), *std::ranges::max_element(GroupIds)},
 });
 MAHJONG_JSON_RECORD_RANGED(ActSaveData, ActSaveDataRanges, m_Season, m_State, m_EndTime, m_NextStartTime, m_CurLevel,

@@ -50,9 +50,10 @@ bool LevelHistoryData::IsDealtFrom(const GameLevel& level) const
     const int taken = std::max(int(level.cardList.size()) - int(gameLevel.cardList.size()), 0);
     if (IsPossibleContestCount(RankCardID, RankCardCount, valueList, taken))
         return true;
-    Log::Warning(fmt::format("A saved board is ignored: it counts {} tiles of the contest's face {}, and its level {} "
-                             "has {} tiles",
-                             RankCardCount, RankCardID, gameLevel.id, level.cardList.size()));
+    Log::Warning(fmt::format("A saved board is ignored: it counts {} tiles of the contest's face {}, which no deal of "
+                             "its level {} holds with {} of them left and {} of the level's {} tiles taken",
+                             RankCardCount, RankCardID, gameLevel.id, std::ranges::count(valueList, RankCardID), taken,
+                             level.cardList.size()));
     return false;
 }
 

@@ -39,7 +39,7 @@ struct LevelHistoryData {
     static std::optional<LevelHistoryData> Parse(std::string_view text);
 
     /// Whether it can be a board that was dealt from `level`, the whole layout as the loader gives it: the contest
-    /// counts no more tiles of its face than are left and were taken. Says in the log why not.
+    /// counts the tiles of its face that the deal held, those left and those taken. Says in the log why not.
     bool IsDealtFrom(const GameLevel& level) const;
 
     bool operator==(const LevelHistoryData&) const = default;

@@ -50,7 +50,7 @@ constexpr auto RankDataRanges = std::to_array<JsonRange>({
     {"m_Score", 0, Most},
     {"m_CardID", 0, RankConst::RankIconNum - 1},
     {"m_StateType", int(RankStataType::Lock), int(RankStataType::End)},
-    {"m_RandomBotDif", 0, RankOpponents::MaxHandicap},
+    {.member = "m_RandomBotDif", .min = 0, .max = RankOpponents::MaxHandicap, .step = RankOpponents::HandicapStep},
 });
 MAHJONG_JSON_RECORD_RANGED(RankData, RankDataRanges, m_BotDataLists, m_Score, m_EndTime, m_BotScoreRefreshTime,
                            m_CardID, m_StateType, m_RandomBotDif)
@@ -62,29 +62,12 @@ DateTime Now()
     return TimeCenter::Instance().UTCNow();
 }
 
-bool IsIndex(int index, int count)
-{
-    return index >= 0 && index < count;
-}
-
-bool IsValidRow(const RankBotData& row)
-{
-    return row.m_Score >= 0 &&
-           (row.IsSelf() || (IsIndex(row.m_HeadId, RankConst::BotHeadCount) &&
-                             IsIndex(row.m_NameId, DataManager::Instance()->GetBotNameListsCount())));
-}
-
+/// What the members' ranges can't say: a contest that has opened holds the player and every opponent, once each.
 bool IsValid(const RankData& data)
 {
-    if (!IsIndex(data.m_CardID, RankConst::RankIconNum) ||
-        !IsIndex(data.m_RandomBotDif, RankOpponents::MaxHandicap + 1))
-        return false;
-    if (data.m_StateType == RankStataType::Lock)
-        return true;
     const auto& rows = data.m_BotDataLists;
-    return (data.m_StateType == RankStataType::Ing || data.m_StateType == RankStataType::End) && data.m_Score >= 0 &&
-           std::ssize(rows) == RankConst::RowCount && std::ranges::count_if(rows, &RankBotData::IsSelf) == 1 &&
-           std::ranges::all_of(rows, IsValidRow);
+    return data.m_StateType == RankStataType::Lock ||
+           (std::ssize(rows) == RankConst::RowCount && std::ranges::count_if(rows, &RankBotData::IsSelf) == 1);
 }
 
 /// The rows of the stored contest, mended where a row's part follows from its place. What it can't know never raises
@@ -95,14 +78,15 @@ bool IsValid(const RankData& data)
 /// - The player's row is known by its name, and of several rows that bear it, by the contest's score. Should no row
 ///   bear the player's name and just one row's name not read, that row is the player's, since a contest holds the
 ///   player once; its other members say nothing that the contest doesn't hold elsewhere. Any other row whose name
-///   doesn't read is a new opponent's. A row that bears a name borne above it repeats that row, and is left out.
-/// - The player's score is held twice, by the contest and by the player's row: one that doesn't read is the other.
+///   doesn't read is a new opponent's. A row that bears a name borne above it, a whole copy of it too, keeps its place
+///   as an opponent whose name doesn't read: leaving it out would move every row below it up.
+/// - The player's score is held twice, by the contest and by the player's row: one that doesn't read is the other,
+///   and where both read and disagree, the lower counts.
 /// - When the rows don't read at all, the player meets new opponents who are all ahead of the player.
-/// Returns whether the rows were whole.
-bool MendRows(RankData& contest, const UnreadParts& unread)
+void MendRows(RankData& contest, const UnreadParts& unread)
 {
     if (unread.Lacks("m_BotDataLists"))
-        return contest.m_BotDataLists.empty(); // A contest that has opened is given new opponents.
+        return; // A contest that has opened is given new opponents.
 
     struct Row {
         RankBotData data;
@@ -123,25 +107,21 @@ bool MendRows(RankData& contest, const UnreadParts& unread)
                 {contest.m_BotDataLists[next++], !unread.Lacks(name + ".m_NameId"), !unread.Lacks(name + ".m_Score")});
         }
     }
-    bool isWhole = !unread.LacksWithin("m_BotDataLists");
 
-    // Whose each row is. A row that copies a row above it whole repeats it, and is left out. Of the other rows that
-    // bear the player's name, the player's is the lowest of those whose score is the contest's: an opponent's row whose
-    // name reads as the player's is told apart by its score, and where the score can't tell them apart, the lowest
-    // never raises the player. The others are opponents whose names don't read.
+    // Whose each row is. A row that copies a row above it whole repeats it: it is an opponent's whose name doesn't
+    // read. Of the other rows that bear the player's name, the player's is the lowest of those whose score is the
+    // contest's: an opponent's row whose name reads as the player's is told apart by its score, and where the score
+    // can't tell them apart, the lowest never raises the player. The others are opponents whose names don't read.
     const auto isCopy = [&](auto row) {
         return row->isNameRead && row->isScoreRead && std::any_of(board.begin(), row, [&](const Row& above) {
                    return above.isNameRead && above.isScoreRead && above.data.m_HeadId == row->data.m_HeadId &&
                           above.data.m_NameId == row->data.m_NameId && above.data.m_Score == row->data.m_Score;
                });
     };
-    for (auto row = board.begin(); row != board.end();) {
+    for (auto row = board.begin(); row != board.end(); ++row) {
         if (isCopy(row)) {
-            Log::Warning("A row of the contest copies one above it, and is left out");
-            row = board.erase(row);
-            isWhole = false;
-        } else {
-            ++row;
+            Log::Warning("A row of the contest copies one above it; it is an opponent's whose name doesn't read");
+            row->isNameRead = false;
         }
     }
     const auto isSelf = [](const Row& row) { return row.isNameRead && row.data.IsSelf(); };
@@ -162,13 +142,13 @@ bool MendRows(RankData& contest, const UnreadParts& unread)
     const auto isBorne = [&](int name) {
         return std::ranges::any_of(rows, [&](const Row& row) { return row.isNameRead && row.data.m_NameId == name; });
     };
-    for (const Row& row : board) {
+    for (Row row : board) {
         if (row.isNameRead && isBorne(row.data.m_NameId)) {
-            Log::Warning("A row of the contest repeats one above it, and is left out");
-            isWhole = false;
-        } else {
-            rows.push_back(row);
+            Log::Warning("A row of the contest bears the name of one above it; it is an opponent's whose name doesn't "
+                         "read");
+            row.isNameRead = false;
         }
+        rows.push_back(row);
     }
     const auto unnamed = std::ranges::count(rows, false, &Row::isNameRead);
     if (!isBorne(RankBotData::SelfNameId) && unnamed == 1) {
@@ -201,6 +181,11 @@ bool MendRows(RankData& contest, const UnreadParts& unread)
         Log::Warning("The player's row in the contest takes the contest's score");
         self->data.m_Score = contest.m_Score;
         self->isScoreRead = true;
+    } else if (self != rows.end() && self->isScoreRead && isScoreRead && self->data.m_Score != contest.m_Score) {
+        Log::Warning(
+            Format("The player's score in the contest reads {0}, and in the player's row {1}; the lower counts",
+                   contest.m_Score, self->data.m_Score));
+        contest.m_Score = self->data.m_Score = std::min(contest.m_Score, self->data.m_Score);
     }
     const bool isSelfScoreMissing = self != rows.end() && !self->isScoreRead;
     for (std::size_t place = 0; place < rows.size(); ++place) {
@@ -219,8 +204,8 @@ bool MendRows(RankData& contest, const UnreadParts& unread)
     if (isSelfScoreMissing)
         contest.m_Score = self->data.m_Score;
 
-    // A board of more rows than a contest holds loses the lowest opponents', and one of fewer gains new opponents at
-    // the bottom: neither raises the player's place.
+    // A board of more rows than a contest holds loses the lowest opponents', and one of fewer can't tell where the rows
+    // it lost stood: each is a new opponent just above the player. Neither raises the player's place.
     contest.m_BotDataLists.clear();
     for (const Row& row : rows)
         contest.m_BotDataLists.push_back(row.data);
@@ -229,32 +214,28 @@ bool MendRows(RankData& contest, const UnreadParts& unread)
         const auto lowest =
             std::find_if(kept.rbegin(), kept.rend(), [](const RankBotData& row) { return !row.IsSelf(); });
         kept.erase(std::next(lowest).base());
-        isWhole = false;
     }
     if (std::ranges::none_of(kept, &RankBotData::IsSelf) && !kept.empty()) {
         Log::Warning("The contest has no row of the player's, who takes the last place");
         kept.back() = {.m_HeadId = PlayerDataModule::Instance().PlayerHeadID(),
                        .m_NameId = RankBotData::SelfNameId,
                        .m_Score = contest.m_Score};
-        isWhole = false;
     }
     while (!kept.empty() && std::ssize(kept) < RankConst::RowCount) {
         int name = 0;
         while (std::ranges::count(kept, name, &RankBotData::m_NameId) > 0)
             ++name;
-        // Below the player, unless the player is last.
-        const auto place = kept.back().IsSelf() ? std::prev(kept.end()) : kept.end();
-        kept.insert(place, {.m_NameId = name, .m_Score = kept.back().m_Score});
-        isWhole = false;
+        // With the player's score, which the stable sort keeps ahead of the player's.
+        const auto self = std::ranges::find_if(kept, &RankBotData::IsSelf);
+        kept.insert(self, {.m_NameId = name, .m_Score = self->m_Score});
     }
-    return isWhole;
 }
 
 /// A contest runs for a day from the midnight that opened it, and its opponents grow from then on: an end that
 /// doesn't read is a day after the midnight before their last growth, and a last growth that doesn't read is now,
 /// which makes them grow no more than they did. A contest with rows has opened, so a state that doesn't read is the
-/// end's: running until then, and over after it. Returns whether the members were whole.
-bool MendTimesAndState(RankData& contest, const UnreadParts& unread)
+/// end's: running until then, and over after it.
+void MendTimesAndState(RankData& contest, const UnreadParts& unread)
 {
     const bool isEndRead = !unread.Lacks("m_EndTime"), isGrowthRead = !unread.Lacks("m_BotScoreRefreshTime");
     if (!isEndRead) {
@@ -269,20 +250,18 @@ bool MendTimesAndState(RankData& contest, const UnreadParts& unread)
                               : contest.m_EndTime > Now()                                       ? RankStataType::Ing
                                                                                                 : RankStataType::End;
     }
-    if (isEndRead && isGrowthRead && isStateRead)
-        return true;
-    Log::Warning("The contest's times or state are taken from its other members");
-    return false;
+    if (!isEndRead || !isGrowthRead || !isStateRead)
+        Log::Warning("The contest's times or state are taken from its other members");
 }
 
 } // namespace
 
 void RankManager::OnInit()
 {
-    bool isWhole = true;
+    // What the mends change is written back by the read.
     const auto mend = [&](RankData& contest, const UnreadParts& unread) {
-        isWhole = MendRows(contest, unread);
-        isWhole = MendTimesAndState(contest, unread) && isWhole;
+        MendRows(contest, unread);
+        MendTimesAndState(contest, unread);
         if (contest.m_StateType != RankStataType::Lock && contest.m_BotDataLists.empty()) {
             // The contest keeps its score against new opponents, none of them behind the player.
             Log::Warning("The contest's rows don't read; the player meets new opponents, all ahead");
@@ -291,20 +270,15 @@ void RankManager::OnInit()
             for (RankBotData& row : m_RankData.m_BotDataLists)
                 row.m_Score = std::max(row.m_Score, m_RankData.m_Score);
             contest = m_RankData;
-            isWhole = false;
         }
-        isWhole = isWhole && !unread.Lacks("m_CardID") && !unread.Lacks("m_RandomBotDif");
+        // A stored time with an offset reads as local time, and the game clock is UTC.
+        for (DateTime* time : {&contest.m_EndTime, &contest.m_BotScoreRefreshTime}) {
+            if (time->Kind() == DateTimeKind::Local)
+                *time = time->ToUniversalTime();
+        }
         return IsValid(contest);
     };
-    const std::optional<RankData> stored = PlayerPrefsUtil::GetValid<RankData>(RankConst::RankDataKey, mend);
-    m_RankData = stored.value_or(RankData());
-    // A stored time with an offset reads as local time, and the game clock is UTC.
-    for (DateTime* time : {&m_RankData.m_EndTime, &m_RankData.m_BotScoreRefreshTime}) {
-        if (time->Kind() == DateTimeKind::Local)
-            *time = time->ToUniversalTime();
-    }
-    if (stored && !isWhole)
-        SaveData();
+    m_RankData = PlayerPrefsUtil::GetValid<RankData>(RankConst::RankDataKey, mend).value_or(RankData());
 }
 
 void RankManager::SaveData() const

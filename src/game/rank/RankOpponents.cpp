@@ -70,7 +70,7 @@ std::vector<RankBotData> Draw(int nameCount, Random& random)
 
 int DrawHandicap(Random& random)
 {
-    return Pairs{0, MaxHandicap / 2}.DrawScore(random);
+    return HandicapStep * random.Range(0, MaxHandicap / HandicapStep + 1);
 }
 
 void GrowForHours(std::vector<RankBotData>& rows, std::int64_t hours, int handicap, Random& random)

@@ -13,9 +13,10 @@ namespace mahjong::RankOpponents {
 /// Fifty opponents with distinct names out of `nameCount`, and their opening scores.
 std::vector<RankBotData> Draw(int nameCount, Random& random);
 
-/// An even number up to `MaxHandicap`.
+/// A number from 0 up to `MaxHandicap`, in steps of `HandicapStep`: an even one.
 int DrawHandicap(Random& random);
 inline constexpr int MaxHandicap = 10;
+inline constexpr int HandicapStep = 2;
 
 // Both take the rows best first, and leave the player's alone.
 void GrowForHours(std::vector<RankBotData>& rows, std::int64_t hours, int handicap, Random& random);

@@ -3,7 +3,6 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "foundation/util/StringUtil.h"
 #include "foundation/widgets/ButtonTouchEffect.h"
 #include "game/data/DataManager.h"
 #include "game/data/PlayerDataModule.h"
@@ -13,7 +12,7 @@ namespace mahjong {
 
 namespace {
 
-constexpr std::size_t ShortestName = 2; ///< In UTF-16 code units.
+constexpr int ShortestName = 2; ///< In letters that are drawn, as the field's limit counts them.
 
 } // namespace
 
@@ -61,7 +60,7 @@ void PlayerNameDialog::OnShow(const PanelParams& params)
 void PlayerNameDialog::OnConfirmBtn()
 {
     const std::string& name = m_InputPlayerName->GetText();
-    if (StringUtil::ToUtf16(name).size() < ShortestName)
+    if (m_InputPlayerName->LetterCount() < ShortestName)
         return GameManager::Instance()->ShowMessage(Localize("k_rank_name_3"));
     if (name != m_name) {
         PlayerDataModule::Instance().SetPlayerName(name);

@@ -4,6 +4,7 @@
 #include "game/data/DataManager.h"
 #include "game/screens/ProfileDialogs.h"
 #include "game/skin/Skin.h"
+#include "game/startup/GameManager.h"
 
 namespace mahjong {
 
@@ -35,7 +36,8 @@ void PlayerNameDialog::Build()
     m_InputPlayerName =
         Skin::AddInputBox(body, "m_InputPlayerName", Localize("k_profile_name_hint", LongestName), {0, 15, 700, 130})
             .SetLetterLimit(LongestName);
-    m_InputPlayerName->Owner().Add<InputFieldNoEmoji>();
+    m_InputPlayerName->Owner().Add<InputFieldNoEmoji>().UndrawnRefused.Add(
+        Bind(this, [] { GameManager::Instance()->ShowMessage(Localize("k_profile_name_undrawn")); }));
     m_BtnConfirm = Skin::AddButton(body, "m_BtnConfirm", "k_profile_save", Skin::Green, {0, -180, 560, 150});
 }
 

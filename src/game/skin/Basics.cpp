@@ -1,5 +1,6 @@
 #include "game/skin/Basics.h"
 
+#include "core/Strings.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Localization.h"
 
@@ -93,9 +94,18 @@ Text& AddNameLabel(Node& parent, std::string name, const TextStyle& style, const
 
 std::string OneLineName(std::string_view name)
 {
-    std::string shown(name);
-    std::ranges::replace(shown, '\n', ' ');
-    return shown;
+    // Those that Unicode makes end a line: the layout would break at a line feed and draw the others as nothing.
+    const auto isBreak = [](char32_t code) {
+        return (code >= '\n' && code <= '\r') || code == 0x85 || code == 0x2028 || code == 0x2029;
+    };
+    std::u32string shown;
+    char32_t before = 0;
+    for (const char32_t code : DecodeUtf8(name)) {
+        if (!(before == '\r' && code == '\n'))
+            shown += isBreak(code) ? U' ' : code;
+        before = code;
+    }
+    return EncodeUtf8(shown);
 }
 
 Text& ApplyStyle(Text& label, const TextStyle& style)

@@ -41,7 +41,8 @@ Text& AddLabel(Node& parent, std::string name, std::string_view text, const Text
 /// then narrows as far as `NarrowestName`, and past that keeps what fits and ends in an ellipsis.
 Text& AddNameLabel(Node& parent, std::string name, const TextStyle& style, const Place& place);
 
-/// A name as a name label shows it: a line break, which only a store made by hand can hold, shows as a blank.
+/// A name as a name label shows it: a line break of any kind (a CR LF as one), which only a store made by hand can
+/// hold, shows as a blank.
 std::string OneLineName(std::string_view name);
 
 /// For a label that was made elsewhere, such as one with links, or that changes its looks.

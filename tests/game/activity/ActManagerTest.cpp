@@ -1,13 +1,18 @@
 #include "game/activity/ActManager.h"
 
 #include "core/Format.h"
+#include "core/Json.h"
 #include "engine/text/Localization.h"
 #include "foundation/events/EventManager.h"
 #include "game/activity/ActPlayerPrefsUtil.h"
 #include "game/data/PlayerDataModule.h"
 #include "support/EngineTest.h"
 
+#include <array>
 #include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace mahjong {
 namespace {
@@ -30,7 +35,32 @@ protected:
                                                 season, int(state), end, level));
     }
 
+    /// The record with its members as given, a text that doesn't read say; the next start is the end unless given.
+    static void StoreRecord(Json season, Json state, Json end, Json level, std::optional<Json> next = std::nullopt)
+    {
+        Prefs().SetString("ActSaveData", ToJsonText({{"m_Season", season},
+                                                     {"m_State", state},
+                                                     {"m_EndTime", end},
+                                                     {"m_NextStartTime", next.value_or(end)},
+                                                     {"m_CurLevel", level},
+                                                     {"m_LevelGroupId", 1}}));
+    }
+
+    static DateTime In(Seconds span) { return ActManager::GetNowTime() + span; }
+
     void Skip(Seconds span) { Host().SkipWallClock(span); }
+
+    /// The season and its state at each check: now, the next day and a week later.
+    std::vector<std::pair<int, State>> ChecksOnToAWeekLater()
+    {
+        std::vector<std::pair<int, State>> seasons;
+        for (const Seconds away : {0h, 24h, 6 * 24h}) {
+            Skip(away);
+            Activity().CheckActivitie();
+            seasons.emplace_back(Activity().GetSeason(), Record().m_State);
+        }
+        return seasons;
+    }
 };
 
 TEST_F(ActManagerTest, ANewPlayerGetsTheLastSeasonForSevenDaysFromLevel16AndNothingAfterIt)
@@ -168,15 +198,139 @@ TEST_F(ActManagerTest, ARecordOfWhichNothingIsLeftIsReplacedAndLeavesTheMedalsAl
     Activity().InitSaveData();
     EXPECT_EQ(Activity().GetSeason(), 3) << "the one before a new player's, which opens next";
     EXPECT_EQ(Record().m_CurLevel, 3);
-    Prefs().SetString("ActSaveData", R"({"m_Season":"x","m_State":1,"m_CurLevel":3})");
+    Prefs().SetString("ActSaveData",
+                      R"({"m_Season":"x","m_State":1,"m_EndTime":"2026-03-02T12:00:00Z","m_CurLevel":60})");
     Activity().InitSaveData();
-    EXPECT_EQ(Activity().GetSeason(), 4) << "that of the last medal";
+    EXPECT_EQ(Activity().GetSeason(), 4) << "that of the last medal, which its level has passed";
     Prefs().SetString("CollectMedalsList", R"([11,"x",2])");
     EXPECT_THAT(Activity().GetCollectedMedalsList(), ElementsAre(Medals11, Medals2));
 
     Prefs().SetString("CollectMedalsList", "null");
     Activity().AddCollectMedals(Medals3);
     EXPECT_EQ(Prefs().GetString("CollectMedalsList"), "[3]");
+}
+
+TEST_F(ActManagerTest, TheStateIsOneThatTheLevelAndTheEndAllow)
+{
+    // A season with a level to play runs until its end, which the check then finds; one whose every level is won is
+    // finished, and one that hasn't begun has no level. Each state is stored at each kind of level, before its end and
+    // after it, and season 3 goes on as the state that the level allows would.
+    using enum State;
+    struct Case {
+        int level;
+        bool isOver;               ///< Whether the end has passed.
+        std::array<State, 4> read; ///< As each state stored is read.
+        int season, levelAfterCheck;
+    };
+    const Case cases[] = {
+        {0, false, {Lock, Lock, Lock, Lock}, 3, 1},
+        {0, true, {Lock, Lock, Lock, Lock}, 3, 1},
+        {1, false, {Ing, Ing, Ing, Ing}, 3, 1},
+        {1, true, {Ing, Ing, Ing, TimeEnd}, 4, 1},
+        {40, false, {Ing, Ing, Ing, Ing}, 3, 40},
+        {40, true, {Ing, Ing, Ing, TimeEnd}, 4, 1},
+        {90, false, {Ing, Ing, Ing, Ing}, 3, 90},
+        {90, true, {Ing, Ing, Ing, TimeEnd}, 4, 1},
+        {91, false, {Finish, Finish, Finish, Finish}, 3, 91},
+        {91, true, {Finish, Finish, Finish, Finish}, 4, 1},
+    };
+    Prefs().SetString("CollectMedalsList", "[7]");
+    Activity();
+    for (const Case& each : cases) {
+        for (const State stored : {Lock, Ing, Finish, TimeEnd}) {
+            SCOPED_TRACE(
+                Format("level {0}, {1}, stored as {2}", each.level, each.isOver ? "over" : "running", int(stored)));
+            StoreRecord(3, int(stored), In(each.isOver ? -1h : 2h), each.level);
+            Activity().InitSaveData();
+            EXPECT_EQ(Record().m_State, each.read[int(stored)]);
+            EXPECT_EQ(Record().m_CurLevel, each.level);
+            EXPECT_EQ(ParseJson(Prefs().GetString("ActSaveData"))["m_State"], int(each.read[int(stored)]));
+            Activity().CheckActivitie();
+            EXPECT_EQ(Activity().GetSeason(), each.season);
+            EXPECT_EQ(Activity().GetCurLevel(), each.levelAfterCheck);
+        }
+    }
+}
+
+TEST_F(ActManagerTest, ASeasonWhoseNumberDoesNotReadIsNeverTheLastUnlessItsMedalsSaySo)
+{
+    // Season 3 at level 15 has no medal of its own yet, so nothing tells its number but that it comes after the last
+    // season with a medal: it is taken as at most the one before a new player's, as an ended one is, and season 4
+    // follows it. Past the level of a medal, the medal tells it.
+    using enum State;
+    using Seasons = std::vector<std::pair<int, State>>;
+    const Seasons overNow{{4, Ing}, {4, Ing}, {4, TimeEnd}}, runningToday{{3, Ing}, {4, Ing}, {4, Ing}},
+        lastOne{{4, Ing}, {4, TimeEnd}, {4, TimeEnd}};
+    struct Case {
+        const char* name;
+        Json state;
+        Seconds end;
+        Json level;
+        const char* medals;
+        Seasons seasons;
+        bool isEndRead = true;
+    };
+    const Case cases[] = {
+        {"running past its end", 1, -1h, 15, "[]", overNow},
+        {"running past its end, medals of seasons 2 and 4", 1, -1h, 15, "[4,10]", overNow},
+        {"running past its end, a medal of season 2", 1, -1h, 15, "[4]", overNow},
+        {"running", 1, 2h, 15, "[]", runningToday},
+        {"running, medals of seasons 2 and 4", 1, 2h, 15, "[4,10]", runningToday},
+        {"running, a medal of season 2", 1, 2h, 15, "[4]", runningToday},
+        {"running past its medal", 1, 2h, 40, "[7]", runningToday},
+        {"season 4 running past its medal", 1, 2h, 40, "[4,10]", lastOne},
+        {"time ended", 3, -1h, 15, "[]", overNow},
+        {"finished", 2, -1h, 91, "[7,8,9]", overNow},
+        // Two members at once.
+        {"running past its end, its state unread", "x", -1h, 15, "[]", overNow},
+        {"running, its level unread", 1, 2h, "x", "[4,10]", runningToday},
+        {"running past its end, its end unread", 1, -1h, 15, "[4,10]", overNow, false},
+    };
+    Activity();
+    for (const Json& number : {Json("x"), Json(-1), Json(99)}) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(Format("{0}: {1}", ToJsonText(number), each.name));
+            Prefs().SetString("CollectMedalsList", each.medals);
+            StoreRecord(number, each.state, each.isEndRead ? Json(In(each.end)) : Json("soon"), each.level,
+                        Json(In(each.end)));
+            Activity().InitSaveData();
+            EXPECT_EQ(ChecksOnToAWeekLater(), each.seasons);
+        }
+    }
+}
+
+TEST_F(ActManagerTest, TheNextSeasonStartsAtTheEndOfTheLast)
+{
+    // The rest between two seasons is none, so a next start that isn't the end follows from the end.
+    using enum State;
+    using Seasons = std::vector<std::pair<int, State>>;
+    const Seasons endsTomorrow{{3, Ing}, {4, Ing}, {4, Ing}}, wonEndsTomorrow{{3, Finish}, {4, Ing}, {4, Ing}};
+    const DateTime later(2036, 3, 14, 12, 0, 0, DateTimeKind::Utc);
+    struct Case {
+        const char* name;
+        Json state;
+        int level;
+        Seconds end;
+        std::optional<DateTime> next;
+        Seasons seasons;
+    };
+    const Case cases[] = {
+        {"running, the next ten years on", 1, 15, 2h, later, endsTomorrow},
+        {"running, the next before its end", 1, 15, 2h, DateTime(2026, 2, 1), endsTomorrow},
+        {"won, the next ten years on", 2, 91, 2h, later, wonEndsTomorrow},
+        {"won, the next before its end", 2, 91, 2h, DateTime(2026, 2, 1), wonEndsTomorrow},
+        {"time ended, the next ten years on", 3, 15, -1h, later, {{4, Ing}, {4, Ing}, {4, TimeEnd}}},
+        {"its state unread, the next ten years on", "x", 15, 2h, later, endsTomorrow},
+    };
+    Activity();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        StoreRecord(3, each.state, In(each.end), each.level, Json(*each.next));
+        Activity().InitSaveData();
+        EXPECT_EQ(Record().m_NextStartTime, Record().m_EndTime);
+        EXPECT_EQ(ParseJson(Prefs().GetString("ActSaveData"))["m_NextStartTime"], Json(Record().m_EndTime));
+        EXPECT_EQ(ChecksOnToAWeekLater(), each.seasons);
+    }
 }
 
 TEST_F(ActManagerTest, LevelGroupsComeInCyclesThatNeverRepeatAGroupBackToBack)

@@ -1,6 +1,7 @@
 #include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "foundation/panels/UIManager.h"
+#include "foundation/storage/JsonUtil.h"
 #include "game/data/PlayerDataModule.h"
 #include "game/rank/RankManager.h"
 #include "support/ProgressionTest.h"
@@ -38,6 +39,21 @@ protected:
         Contest().GmSetScore(ScoreFor(to));
         UIManager::Instance()->ShowUI(
             UIPath::RankResultDialog, [this] { ++m_WentOn; }, 4);
+    }
+
+    /// Stores the contest as it is given, lets it end and says what its end paid.
+    Props PaidAtTheEnd(const Json& stored)
+    {
+        Store().SetString("RankDataKey", stored.dump());
+        Contest().Destroy();
+        const Props before = OwnedProps();
+        Game().Skip(Day);
+        Game().Wait(3s);
+        EXPECT_TRUE(Game().IsOpen("RewardCollectDialog") || Game().IsOpen("RankStartDialog"));
+        Kill();
+        Boot();
+        ReachHome();
+        return OwnedProps() - before;
     }
 
     void OpenBoard()
@@ -207,6 +223,28 @@ TEST_F(RankTest, AValueThatCannotBeCostsItselfAloneAndNeverRaisesThePlayer)
     }
 }
 
+/// The handicap is drawn even: an odd one doesn't read, and the contest goes on with none, which leaves the opponents
+/// their highest caps.
+TEST_F(RankTest, AnOddHandicapDoesNotRead)
+{
+    BootAtHome(26);
+    PlacePlayer(7);
+    Contest().SaveData();
+    const Json sound = Record("RankDataKey");
+    for (const int handicap : {1, 5, 9}) {
+        SCOPED_TRACE(handicap);
+        Json damaged = sound;
+        damaged["m_RandomBotDif"] = handicap;
+        m_Log.Clear();
+        Store().SetString("RankDataKey", damaged.dump());
+        Contest().Destroy();
+        EXPECT_EQ(Contest().m_RankData.m_RandomBotDif, 0);
+        EXPECT_TRUE(m_Log.Contains("RankData.m_RandomBotDif"));
+        damaged["m_RandomBotDif"] = 0;
+        EXPECT_TRUE(Record("RankDataKey") == damaged) << "written back, and nothing else changes";
+    }
+}
+
 /// A row of the stored contest, or its score, that doesn't read or is missing keeps its place on the board: the player
 /// climbs past it no sooner than past the sound row, and the contest's score and the player's row stand for each
 /// other.
@@ -257,6 +295,180 @@ TEST_F(RankTest, ARowThatDoesNotReadKeepsItsPlaceAndTheScoreItsPlayer)
     EXPECT_EQ(OwnedProps(), before);
 }
 
+/// A row that repeats the row above it, by its name or whole, is a row whose name didn't read: it keeps its place as an
+/// opponent's, so the player stays where the sound board has them, one row or several, above or below the player, and
+/// the end pays what the sound contest's would.
+TEST_F(RankTest, ARowThatRepeatsTheOneAboveKeepsItsPlace)
+{
+    BootAtHome(26);
+    for (const int place : {2, 7, 20}) {
+        SCOPED_TRACE(place);
+        const int self = place - 1;
+        PlacePlayer(place);
+        Contest().SaveData();
+        const Json sound = Record("RankDataKey");
+        // Each row of a damage, top down, takes the name of the row above it as the store now holds it, or all of it.
+        const auto damage = [&](std::vector<int> rows, bool isWhole) {
+            Json damaged = sound;
+            for (const int row : rows) {
+                Json& list = damaged["m_BotDataLists"];
+                if (isWhole)
+                    list[row] = Json(list[row - 1]);
+                else
+                    list[row]["m_NameId"] = Json(list[row - 1]["m_NameId"]);
+            }
+            return damaged;
+        };
+        // Rows other than the player's, and the player's row itself.
+        std::vector<std::vector<int>> damages{{1, 2, 3, 4}, {self + 1}, {self + 1, self + 2}, {50}, {self}};
+        if (self >= 2)
+            damages.insert(damages.end(), {{self - 1}, {self - 1, self + 1}, {1}});
+        for (std::vector<int>& rows : damages) {
+            if (rows != std::vector{self})
+                std::erase(rows, self);
+        }
+        for (const bool isWhole : {false, true}) {
+            for (const std::vector<int>& rows : damages) {
+                SCOPED_TRACE(::testing::PrintToString(rows) + (isWhole ? " whole" : " by name"));
+                Store().SetString("RankDataKey", damage(rows, isWhole).dump());
+                Contest().Destroy();
+                const std::vector<RankBotData>& board = Contest().GetBotDataLists();
+                ASSERT_EQ(std::ssize(board), RankConst::RowCount);
+                EXPECT_EQ(std::ranges::count_if(board, &RankBotData::IsSelf), 1);
+                EXPECT_EQ(Contest().m_RankData.m_Score, ScoreFor(place));
+                EXPECT_EQ(board.at(Contest().GetSelfBotDataIndex()).m_Score, ScoreFor(place));
+                EXPECT_EQ(Contest().GetSelfBotDataIndex(), self);
+                std::vector<int> names;
+                for (const RankBotData& row : board)
+                    names.push_back(row.m_NameId);
+                std::ranges::sort(names);
+                EXPECT_EQ(std::ranges::adjacent_find(names), names.end()) << "two rows bear one name";
+            }
+        }
+
+        // The end pays the damaged contest what it pays the sound one.
+        const Props paid = PaidAtTheEnd(sound);
+        PlacePlayer(place);
+        Contest().SaveData();
+        const Json twin = Record("RankDataKey");
+        Json damaged = twin;
+        for (const int row : {1, 2, 3, 4}) {
+            if (row != self)
+                damaged["m_BotDataLists"][row] = Json(damaged["m_BotDataLists"][row - 1]);
+        }
+        EXPECT_EQ(PaidAtTheEnd(damaged), paid);
+    }
+}
+
+/// A member mended from the others is written back, so that the next read finds the contest sound: the player's score
+/// taken from the player's row too.
+TEST_F(RankTest, AMendedContestIsWrittenBackAndASoundOneNever)
+{
+    BootAtHome(26);
+    PlacePlayer(7);
+    Contest().SaveData();
+    const Json sound = Record("RankDataKey");
+    for (const char* member : {"/m_Score", "/m_BotDataLists/6/m_Score", "/m_EndTime", "/m_CardID"}) {
+        SCOPED_TRACE(member);
+        Json damaged = sound;
+        damaged[Json::json_pointer(member)] = "x";
+        Store().SetString("RankDataKey", damaged.dump());
+        Contest().Destroy();
+        EXPECT_EQ(Contest().m_RankData.m_Score, ScoreFor(7));
+        const Json stored = Record("RankDataKey");
+        EXPECT_EQ(stored["m_Score"], ScoreFor(7));
+        EXPECT_EQ(stored["m_BotDataLists"][6]["m_Score"], ScoreFor(7));
+        const auto reread = JsonUtil::ReadStoredRecord<RankData>(stored.dump());
+        ASSERT_TRUE(reread);
+        EXPECT_TRUE(reread->unread.IsEmpty()) << "the next read finds it whole";
+    }
+
+    const std::string text = sound.dump(2);
+    Store().SetString("RankDataKey", text);
+    Contest().Destroy();
+    EXPECT_EQ(Contest().m_RankData.m_Score, ScoreFor(7));
+    EXPECT_EQ(Store().GetString("RankDataKey"), text) << "a sound contest is left as it was stored";
+}
+
+/// A board that has lost rows can't tell where they stood: each is taken to have stood just above the player, where
+/// the player climbs past it no sooner than past the sound row.
+TEST_F(RankTest, ARowMissingFromTheBoardIsTakenToBeAboveThePlayer)
+{
+    BootAtHome(26);
+    for (const int place : {2, 7, 20}) {
+        SCOPED_TRACE(place);
+        const int self = place - 1;
+        PlacePlayer(place);
+        Contest().SaveData();
+        const Json sound = Record("RankDataKey");
+        for (const std::vector<int>& rows : std::initializer_list<std::vector<int>>{
+                 {0}, {self - 1}, {self + 1}, {50}, {0, 50}, {self - 1, self + 1}, {0, 1, 2, 3}}) {
+            if (std::ranges::count(rows, self) > 0)
+                continue;
+            SCOPED_TRACE(::testing::PrintToString(rows));
+            Json damaged = sound;
+            for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+                damaged["m_BotDataLists"].erase(std::size_t(*row));
+            Store().SetString("RankDataKey", damaged.dump());
+            Contest().Destroy();
+            const std::vector<RankBotData>& board = Contest().GetBotDataLists();
+            ASSERT_EQ(std::ssize(board), RankConst::RowCount);
+            EXPECT_EQ(Contest().GetSelfBotDataIndex(),
+                      self + std::ranges::count_if(rows, [&](int row) { return row > self; }));
+            EXPECT_EQ(board.at(Contest().GetSelfBotDataIndex()).m_Score, ScoreFor(place));
+        }
+    }
+}
+
+/// The player's score is stored twice, by the contest and by the player's row. Where the two disagree, neither follows
+/// from the other: the lower counts, and the log names both, so the end pays no more than for either reading.
+TEST_F(RankTest, WhereThePlayersTwoScoresDisagreeTheLowerCounts)
+{
+    BootAtHome(26);
+    for (const int place : {2, 7, 20}) {
+        SCOPED_TRACE(place);
+        const int self = place - 1;
+        const std::string row = "/m_BotDataLists/" + std::to_string(self) + "/m_Score";
+        const struct {
+            std::string member;
+            int score;
+            int counts; ///< The score that counts.
+        } damages[] = {
+            {row, 2000, ScoreFor(place)},
+            {"/m_Score", 2000, ScoreFor(place)},
+            {row, ScoreFor(place + 3), ScoreFor(place + 3)},
+            {"/m_Score", ScoreFor(place + 3), ScoreFor(place + 3)},
+        };
+        for (const auto& [member, score, counts] : damages) {
+            SCOPED_TRACE(member + " " + std::to_string(score));
+            PlacePlayer(place);
+            Contest().SaveData();
+            Json damaged = Record("RankDataKey");
+            damaged[Json::json_pointer(member)] = score;
+            m_Log.Clear();
+            Store().SetString("RankDataKey", damaged.dump());
+            Contest().Destroy();
+            EXPECT_EQ(Contest().m_RankData.m_Score, counts);
+            const std::vector<RankBotData>& board = Contest().GetBotDataLists();
+            EXPECT_EQ(board.at(Contest().GetSelfBotDataIndex()).m_Score, counts);
+            EXPECT_EQ(Contest().GetSelfBotDataIndex(), counts == ScoreFor(place) ? self : self + 3);
+            EXPECT_TRUE(m_Log.Contains(std::to_string(ScoreFor(place)))) << "the log names both";
+            EXPECT_TRUE(m_Log.Contains(std::to_string(score))) << "the log names both";
+            EXPECT_EQ(Record("RankDataKey")["m_Score"], counts) << "what counts is stored";
+        }
+
+        // An ended contest pays for the place of the lower, as its sound twin does.
+        PlacePlayer(place);
+        Contest().SaveData();
+        const Props paid = PaidAtTheEnd(Record("RankDataKey"));
+        PlacePlayer(place);
+        Contest().SaveData();
+        Json damaged = Record("RankDataKey");
+        damaged[Json::json_pointer(row)] = 2000;
+        EXPECT_EQ(PaidAtTheEnd(damaged), paid);
+    }
+}
+
 TEST_F(RankTest, TheBoardPinsThePlayerByTheirPlainNameAndLeadsHomeOrIntoALevel)
 {
     Store().SetString("PlayerName", "<b>Mei</b>");
@@ -280,15 +492,16 @@ TEST_F(RankTest, TheBoardPinsThePlayerByTheirPlainNameAndLeadsHomeOrIntoALevel)
 }
 
 /// A line break can only come from a store made by hand, since the name dialog takes no control characters; the name
-/// is still drawn on one line, the break shown as a blank, and it is stored as it was.
-TEST_F(RankTest, AStoredNameWithALineBreakIsDrawnOnOneLine)
+/// is still drawn on one line, each break of every kind shown as a blank (a CR LF as one), and it is stored as it was.
+TEST_F(RankTest, AStoredNameWithLineBreaksIsDrawnOnOneLine)
 {
-    Store().SetString("PlayerName", "Mei\nLi");
+    const std::string stored = "Mei\nLi\rAnn\r\nLee\vJo\fKim\u0085Wu\u2028Ng\u2029Al";
+    Store().SetString("PlayerName", stored);
     BootAtHome(26);
     const auto expectOneLine = [this](const Node* label) {
         ASSERT_TRUE(label && label->IsActiveInScene());
         Text& name = *label->Get<Text>();
-        EXPECT_EQ(name.GetText(), "Mei Li");
+        EXPECT_EQ(name.GetText(), "Mei Li Ann Lee Jo Kim Wu Ng Al");
         EXPECT_EQ(name.Layout().lines.size(), 1u);
     };
     ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnSet"));
@@ -302,7 +515,7 @@ TEST_F(RankTest, AStoredNameWithALineBreakIsDrawnOnOneLine)
     const Node* row = Game().Find("RankPanel/m_ListRank/" + std::to_string(Contest().GetSelfBotDataIndex()));
     ASSERT_TRUE(row);
     expectOneLine(row->FindDescendant("m_LabelName"));
-    EXPECT_EQ(PlayerDataModule::Instance().PlayerName(), "Mei\nLi");
+    EXPECT_EQ(PlayerDataModule::Instance().PlayerName(), stored);
 }
 
 /// The widest names that the name dialog takes, twelve of the broadest letters or twelve Chinese characters, and a

@@ -1,5 +1,6 @@
 #include "engine/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "foundation/storage/SettingModule.h"
 #include "game/data/DataManager.h"
 #include "support/BoardTest.h"
@@ -188,6 +189,89 @@ TEST_F(HomeSettings, ANameHoldsTwelveWholeLettersWithTheirMarks)
         Rename(typed);
         EXPECT_EQ(PlayerDataModule::Instance().PlayerName(), stored) << typed;
     }
+}
+
+/// Only letters that are drawn count towards either limit: not blanks, format characters or marks on nothing.
+TEST_F(HomeSettings, ANameNeedsTwoLettersThatAreDrawn)
+{
+    const std::string first = PlayerDataModule::Instance().PlayerName();
+    for (const std::string refused :
+         {"\u00e9", "e\u0301", "\u6885", "A ", "  ", "\u00a0\u00a0", "\u3000\u3000", "\u200b\u200b", "A\u200b",
+          "\u0301\u0301\u0301", " \u0301B", "\U0001F468\u200d\U0001F469\u200d\U0001F467"}) {
+        Press("SettingHomeDialog/m_BtnName");
+        Rename(refused);
+        EXPECT_TRUE(Game().IsOpen("PlayerNameDialog")) << refused;
+        EXPECT_EQ(TextOf("MessagePanel"), "A name needs at least 2 characters.") << refused;
+        EXPECT_EQ(PlayerDataModule::Instance().PlayerName(), first) << refused;
+        Game().Back();
+        Game().Wait(3s); // Until the toast has gone.
+    }
+    for (const std::string taken : {"\u00e9e\u0301", "\u6885\u674e", "A\u00a0B", "\u0301AB", "\u5c0f \u660e"}) {
+        Press("SettingHomeDialog/m_BtnName");
+        Rename(taken);
+        EXPECT_EQ(PlayerDataModule::Instance().PlayerName(), taken);
+    }
+    // Twelve letters and the blanks between them.
+    Press("SettingHomeDialog/m_BtnName");
+    Rename("A B C D E F G H I J K L M");
+    EXPECT_EQ(PlayerDataModule::Instance().PlayerName(), "A B C D E F G H I J K L ");
+}
+
+/// However many marks are typed on a letter, at once or one at a time, it keeps the first few: the field never holds
+/// more than twelve letters with their marks, so each key costs no more than the last.
+TEST_F(HomeSettings, ALetterCarriesAFewMarksHoweverManyAreTyped)
+{
+    constexpr std::size_t MostMarks = InputField::MostMarksPerLetter;
+    std::string run = "e";
+    for (int mark = 0; mark < 10'000; ++mark)
+        run += "\u0301";
+    std::string kept = "e";
+    for (std::size_t mark = 0; mark < MostMarks; ++mark)
+        kept += "\u0301";
+
+    Press("SettingHomeDialog/m_BtnName");
+    Rename("A" + run);
+    ASSERT_EQ(PlayerDataModule::Instance().PlayerName().size(), kept.size() + 1);
+    EXPECT_EQ(PlayerDataModule::Instance().PlayerName(), "A" + kept);
+
+    Press("SettingHomeDialog/m_BtnName");
+    Game().Tap("PlayerNameDialog/m_InputPlayerName");
+    const InputField& field = *Ref(Game().Find("PlayerNameDialog/m_InputPlayerName"))->Get<InputField>();
+    std::size_t longest = 0;
+    for (int letter = 0; letter < 14; ++letter) {
+        Game().Type("E");
+        for (int mark = 0; mark < 20; ++mark) {
+            Game().Type("\u0327");
+            longest = std::max(longest, field.GetText().size());
+        }
+    }
+    std::string full;
+    for (int letter = 0; letter < 12; ++letter) {
+        full += "E";
+        for (std::size_t mark = 0; mark < MostMarks; ++mark)
+            full += "\u0327";
+    }
+    ASSERT_EQ(longest, full.size()) << "the most that the field held at once";
+    EXPECT_EQ(field.GetText(), full);
+    Press("PlayerNameDialog/m_BtnConfirm");
+    EXPECT_EQ(PlayerDataModule::Instance().PlayerName(), full);
+}
+
+/// A letter that none of the game's fonts draws would show as a box: it is refused as it is typed, with a toast.
+/// Emoji go as they always went, without one.
+TEST_F(HomeSettings, LettersThatNoFontDrawsAreRefusedWithAToast)
+{
+    Press("SettingHomeDialog/m_BtnName");
+    Game().Tap("PlayerNameDialog/m_InputPlayerName");
+    const InputField& field = *Ref(Game().Find("PlayerNameDialog/m_InputPlayerName"))->Get<InputField>();
+    Game().Type("\U0001F600Li");
+    EXPECT_EQ(field.GetText(), "Li");
+    EXPECT_FALSE(Game().Find("MessagePanel"));
+    Game().Type("\u05e9\u05e8\u05d4 \u6885\u3042\ud55c\u00e9\u0416");
+    EXPECT_EQ(field.GetText(), "Li \u6885\u3042\ud55c\u00e9\u0416");
+    EXPECT_EQ(TextOf("MessagePanel"), "This letter can't be shown in the game.");
+    Press("PlayerNameDialog/m_BtnConfirm");
+    EXPECT_EQ(PlayerDataModule::Instance().PlayerName(), "Li \u6885\u3042\ud55c\u00e9\u0416");
 }
 
 TEST_F(HomeSettings, TheToastAboutAShortNameLeavesTheTitleInSight)
