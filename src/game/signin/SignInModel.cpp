@@ -131,19 +131,12 @@ bool MendAndCheck(SignInData& data, const UnreadParts& unread)
 void SignInModel::InitData()
 {
     const SignInData readFrom{.m_LastTime = Today().UnixSeconds()};
-    bool isWhole = true;
-    const auto mend = [&](SignInData& data, const UnreadParts& unread) {
-        const SignInData read = data;
-        const bool isKept = MendAndCheck(data, unread);
-        isWhole = unread.IsEmpty() && data == read;
-        return isKept;
-    };
-    const auto stored = PlayerPrefsUtil::GetValid<SignInData>(GameDefine::SignInData, mend, readFrom);
+    const auto stored = PlayerPrefsUtil::GetValid<SignInData>(
+        GameDefine::SignInData, [](SignInData& data, const UnreadParts& unread) { return MendAndCheck(data, unread); },
+        readFrom);
     m_SignData = stored.value_or(SignInData());
     if (!stored)
         return AllocatingData();
-    if (!isWhole)
-        SaveData();
     RefreshData();
 }
 

@@ -18,8 +18,6 @@ struct SignInData {
     std::int64_t m_LastTime = 0;       ///< The UTC midnight that began that day, in Unix seconds.
     std::vector<int> m_RewardDayLists; ///< Days in the order they were claimed, each once.
     bool m_IsAllComplete = false;      ///< Never cleared.
-
-    bool operator==(const SignInData&) const = default;
 };
 
 MAHJONG_DECLARE_JSON(SignInData);

@@ -78,8 +78,8 @@ TaskInfo NewTaskOfKind(TaskEnum kind)
 /// kinds: a kind that doesn't read is its place's, and the first task of each kind is kept. A kind with no task that
 /// reads gets a new one, with nothing counted, and so do all three when the list doesn't read. Targets that aren't the
 /// kind's are the kind's, a face that doesn't read is any, and the count last shown that doesn't read is the count.
-/// Returns whether the tasks were whole, and says of each kind whether its count read.
-bool MendTasks(TaskData& board, const UnreadParts& unread, std::array<bool, TaskConst::TaskCount>& isCountRead)
+/// Says of each kind whether its count read.
+void MendTasks(TaskData& board, const UnreadParts& unread, std::array<bool, TaskConst::TaskCount>& isCountRead)
 {
     std::vector<TaskInfo> stored = std::exchange(board.m_StageTaskLists, {});
     bool isWhole = !unread.LacksWithin("m_StageTaskLists");
@@ -122,19 +122,17 @@ bool MendTasks(TaskData& board, const UnreadParts& unread, std::array<bool, Task
     if (!isWhole)
         Log::Warning("A task of the stored board that doesn't read whole keeps its place: " +
                      ToJsonText(Json(board.m_StageTaskLists)));
-    return isWhole;
 }
 
 /// The stage and the counts follow from each other, since the counts carry over from stage to stage. A stage that
 /// doesn't read is the first one not yet reached; one reached and not yet paid is then taken as paid, so that none is
 /// paid twice. The board is all done only when its last stage's tasks are, as that is when the game says so: a flag
 /// that a stage or a count rules out is taken from them, and one that doesn't read is all done when the last stage is
-/// reached. A board all done whose counts all say so is at its last stage, whatever stage it says. Returns whether the
-/// board was whole.
-bool MendBoard(TaskData& board, const UnreadParts& unread)
+/// reached. A board all done whose counts all say so is at its last stage, whatever stage it says.
+void MendBoard(TaskData& board, const UnreadParts& unread)
 {
     std::array<bool, TaskConst::TaskCount> isCountRead{};
-    bool isWhole = MendTasks(board, unread, isCountRead);
+    MendTasks(board, unread, isCountRead);
     const auto isLastReached = [&](const TaskInfo& task) { return task.IsReached(TaskConst::StageCount); };
     if (unread.Lacks("m_Stage")) {
         board.m_Stage = 1;
@@ -143,13 +141,11 @@ bool MendBoard(TaskData& board, const UnreadParts& unread)
                                    [&](const TaskInfo& task) { return task.IsReached(board.m_Stage); }))
             ++board.m_Stage;
         Log::Warning(Format("The task board's stage is taken from its counts: {0}", board.m_Stage));
-        isWhole = false;
     }
     if (unread.Lacks("m_IsAllComplete")) {
         board.m_IsAllComplete =
             board.m_Stage == TaskConst::StageCount && std::ranges::all_of(board.m_StageTaskLists, isLastReached);
         Log::Warning(Format("Whether the task board is all done is taken from its counts: {0}", board.m_IsAllComplete));
-        isWhole = false;
     } else if (board.m_IsAllComplete) {
         // A count that doesn't read says nothing against it.
         bool isEachRead = true, isNoneShort = true;
@@ -160,12 +156,10 @@ bool MendBoard(TaskData& board, const UnreadParts& unread)
         if (!isNoneShort || (board.m_Stage != TaskConst::StageCount && !isEachRead)) {
             Log::Warning(Format("The task board at stage {0} is not all done, as its counts say", board.m_Stage));
             board.m_IsAllComplete = false;
-            isWhole = false;
         } else if (board.m_Stage != TaskConst::StageCount) {
             Log::Warning(
                 Format("The task board is all done, as its counts say, so its stage {0} is the last", board.m_Stage));
             board.m_Stage = TaskConst::StageCount;
-            isWhole = false;
         }
     }
     // Every count has reached the stages before, and on a board all done its own, so one that doesn't read is at least
@@ -178,15 +172,10 @@ bool MendBoard(TaskData& board, const UnreadParts& unread)
             Log::Warning(Format("A task's count passes its stage's target: {0} of {1}, so it is taken as {2}",
                                 task.m_CurCount, task.Target(board.m_Stage), floor));
             task.m_CurCount = floor;
-            isWhole = false;
         }
-        if (task.m_CurCount < floor) {
-            task.m_CurCount = floor;
-            isWhole = false;
-        }
+        task.m_CurCount = std::max(task.m_CurCount, floor);
         task.m_LastCount = std::min(task.m_LastCount, task.m_CurCount);
     }
-    return isWhole;
 }
 
 } // namespace
@@ -195,9 +184,8 @@ bool MendBoard(TaskData& board, const UnreadParts& unread)
 
 void TaskModel::InitData()
 {
-    bool isWhole = true;
-    const auto mend = [&](TaskData& board, const UnreadParts& unread) {
-        isWhole = MendBoard(board, unread);
+    const auto mend = [](TaskData& board, const UnreadParts& unread) {
+        MendBoard(board, unread);
         return true;
     };
     std::optional<TaskData> stored = PlayerPrefsUtil::GetValid<TaskData>(
@@ -205,8 +193,6 @@ void TaskModel::InitData()
     if (!stored)
         return AllocatingTask();
     m_TaskData = *std::move(stored);
-    if (!isWhole)
-        SaveData();
     // An older release moved on from a stage only once something celebrated it, so a game that ended first left the
     // stage's tasks full and its chest not owed, the last stage's too. It is owed from now on, whatever comes next.
     if (!m_TaskData.m_IsAllComplete && CurStageIsComplete())
