@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -23,16 +22,19 @@ namespace mahjong {
 namespace {
 
 constexpr int FaceCount = 34; ///< Flowers and seasons are never a task's face.
-constexpr int Most = std::numeric_limits<int>::max();
+/// No target is higher, and no count passes its target.
+constexpr int MostTarget = std::ranges::max({std::ranges::max(TaskConst::m_CardTaskCountLists),
+                                             std::ranges::max(TaskConst::m_DailySuccessCountLists),
+                                             std::ranges::max(TaskConst::m_SuccessCountLists)});
 
 } // namespace
 
 constexpr auto TaskInfoRanges = std::to_array<JsonRange>({
     {"m_TaskEnum", int(TaskEnum::Match), int(TaskEnum::Success)},
     {"m_CardIndex", 0, FaceCount},
-    {"m_TotalLists", 1, Most},
-    {"m_CurCount", 0, Most},
-    {"m_LastCount", 0, Most},
+    {"m_TotalLists", 1, MostTarget},
+    {"m_CurCount", 0, MostTarget},
+    {"m_LastCount", 0, MostTarget},
 });
 MAHJONG_JSON_RECORD_RANGED(TaskInfo, TaskInfoRanges, m_TaskEnum, m_CardIndex, m_TotalLists, m_CurCount, m_LastCount)
 constexpr auto TaskDataRanges = std::to_array<JsonRange>({

@@ -377,11 +377,14 @@ TEST_F(TasksTest, ACountAboveItsStagesTargetFinishesNothing)
     Json board = Record("DailyTaskData");
     ASSERT_EQ(board["m_Stage"], 2);
     ASSERT_EQ(StoredCounts(), (std::vector{6, 1, 5}));
-    for (const int count : {999, 7}) {
+    for (const int count : {999, 9, 7}) {
+        m_Log.Clear();
         board["m_StageTaskLists"][2]["m_CurCount"] = count;
         Store().SetString("DailyTaskData", board.dump());
         Tasks().InitData();
         EXPECT_EQ(StoredCounts(), (std::vector{6, 1, 5})) << "as read, so written";
+        // No stage's target is above 8, so a count above that is one that the game never writes.
+        EXPECT_EQ(m_Log.Contains("without TaskData.m_StageTaskLists[2].m_CurCount"), count > 8) << count;
         const Props before = OwnedProps();
         EXPECT_FALSE(Tasks().UICheckStageComplete());
         EXPECT_EQ(Tasks().m_TaskData.m_Stage, 2);
