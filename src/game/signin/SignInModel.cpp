@@ -82,7 +82,8 @@ std::optional<int> DaysInPlace(const std::vector<int>& days, const LeftOut& left
 /// - The week is done when its seven days are claimed, whatever the record says, as that is when the game says so.
 ///   Without the list, a week done claimed all seven; and so did any week that has begun, when the current day doesn't
 ///   read either: nothing tells which days are paid.
-/// - A current day that doesn't read is the last day claimed, which never pays a day early.
+/// - A current day that doesn't read is the last day claimed, which never pays a day early; so is one below it, since
+///   a day claimed has been reached.
 /// - The count has begun when a day has been reached or claimed, and until it has, nothing is claimed.
 /// - The time that the current day was reached, when it doesn't read, is today's, which brings no day forward.
 /// Only a record of which nothing is left is refused, as a new player's.
@@ -110,9 +111,11 @@ bool MendAndCheck(SignInData& data, const UnreadParts& unread)
         const int storedCount = int(data.m_RewardDayLists.size() + leftOut.size());
         CountAsClaimed(data, 1, std::min(inPlace.value_or(isDayRead ? lastDay : storedCount), lastDay));
     }
-    if (!isDayRead) {
-        data.m_CurDay = data.m_RewardDayLists.empty() ? 1 : std::ranges::max(data.m_RewardDayLists);
-        Log::Warning(Format("The sign-in's current day is taken from the days claimed: {0}", data.m_CurDay));
+    if (const int lastClaimed = data.m_RewardDayLists.empty() ? 1 : std::ranges::max(data.m_RewardDayLists);
+        !isDayRead || data.m_CurDay < lastClaimed) {
+        Log::Warning(Format("The sign-in's current day, {0}, is taken from the days claimed: {1}",
+                            isDayRead ? std::to_string(data.m_CurDay) : "which doesn't read", lastClaimed));
+        data.m_CurDay = lastClaimed;
     }
     const bool isDone = std::ssize(data.m_RewardDayLists) >= SignInModel::DayCount;
     if (data.m_IsAllComplete != isDone)

@@ -263,8 +263,10 @@ TEST_F(SignInTest, TheWeekIsDoneWhenItsDaysAreClaimedWhateverTheFlagSays)
                 Stored("true", std::to_string(day).c_str(), Days(1, claimed), isDone ? "true" : "false"));
         }
     }
-    // A current day that doesn't read is the last day claimed.
+    // A current day that doesn't read, or is below a day claimed, is the last day claimed.
     twins.emplace_back(Stored("true", "\"x\"", "[1,2,3]", "true"), Stored("true", "3", "[1,2,3]", "false"));
+    twins.emplace_back(Stored("true", "2", "[1,2,3]", "false"), Stored("true", "3", "[1,2,3]", "false"));
+    twins.emplace_back(Stored("true", "1", "[4]", "true"), Stored("true", "4", "[4]", "false"));
     const std::string soundDay4 = Stored("true", "4", "[1,2,3]", "false");
     for (const std::string& damaged :
          {Stored("true", "4", "[1,\"x\",3]", "true"), Stored("true", "4", "[1,2,2,3]", "true"),
