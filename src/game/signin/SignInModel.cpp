@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace mahjong {
 
@@ -40,71 +41,91 @@ void CountAsClaimed(SignInData& data, int day)
     data.m_RewardDayLists.push_back(day);
 }
 
-/// Whether each day claimed that reads is the day of its place in the stored list, as when the days are claimed as
-/// they come, one a day from day 1. The places of the items left out that `isAPlace` refuses are not counted.
-template <class IsAPlace>
-bool AreInTheirPlaces(const std::vector<int>& days,
-                      const std::vector<std::pair<std::size_t, UnreadParts::Why>>& leftOut, const IsAPlace& isAPlace)
+void CountAsClaimed(SignInData& data, int firstDay, int lastDay)
 {
-    std::size_t place = 0, counted = 0, left = 0;
-    for (const int day : days) {
-        for (; left < leftOut.size() && leftOut[left].first == place; ++left, ++place)
-            counted += isAPlace(leftOut[left].second);
-        if (day != int(counted) + 1)
-            return false;
-        ++place, ++counted;
+    for (int day = firstDay; day <= lastDay; ++day) {
+        if (!IsClaimed(data, day))
+            CountAsClaimed(data, day);
     }
-    return true;
 }
 
-/// The current day and the days claimed follow from each other.
+using LeftOut = std::vector<std::pair<std::size_t, UnreadParts::Why>>;
+
+/// Days claimed as they come, one a day from day 1, stand each at its place in the stored list: it holds the days from
+/// 1 to its length. The length, when each day that reads is the day of its place and every item left out takes a
+/// place; or else when a repeat of a day before it takes none, as a copy put in beside it.
+std::optional<int> DaysInPlace(const std::vector<int>& days, const LeftOut& leftOut)
+{
+    for (const bool isRepeatADay : {true, false}) {
+        int day = 0;
+        bool isInPlace = true;
+        for (std::size_t place = 0, read = 0, left = 0; read < days.size() || left < leftOut.size(); ++place) {
+            if (left < leftOut.size() && leftOut[left].first == place) {
+                day += isRepeatADay || leftOut[left].second != UnreadParts::Why::Repeated;
+                ++left;
+            } else if (read < days.size()) {
+                isInPlace = days[read++] == ++day && isInPlace;
+            } else {
+                return std::nullopt;
+            }
+        }
+        if (isInPlace)
+            return day;
+    }
+    return std::nullopt;
+}
+
+/// The days claimed, the current day and whether the week is done follow from each other.
 /// - A day claimed that doesn't read, or can't be, is the day of its place when the days that read are each in
 ///   theirs. Otherwise it may be any day up to the current one that isn't claimed otherwise, so they all count as
 ///   claimed, and so do they when the list doesn't read at all. Either way no day is paid twice.
-/// - A current day that doesn't read is the last day claimed, which never pays a day early.
+/// - The week is done when its seven days are claimed, whatever the record says, as that is when the game says so.
+///   Without the list, a week done claimed all seven; and so did any week that has begun, when the current day doesn't
+///   read either: nothing tells which days are paid.
+/// - A current day that doesn't read is the last day claimed, which never pays a day early; so is one below it, since
+///   a day claimed has been reached.
+/// - The count has begun when a day has been reached or claimed, and until it has, nothing is claimed.
 /// - The time that the current day was reached, when it doesn't read, is today's, which brings no day forward.
-/// Only a record that says neither day is refused.
+/// Only a record of which nothing is left is refused, as a new player's.
 bool MendAndCheck(SignInData& data, const UnreadParts& unread)
 {
     const bool isDayRead = !unread.Lacks("m_CurDay");
-    auto leftOut = unread.LeftOutOf("m_RewardDayLists");
-    using Why = UnreadParts::Why;
-    const auto isRepeat = [](const auto& item) { return item.second == Why::Repeated; };
-    // A day claimed twice may have taken the place of the day after it, or be a copy of its own.
-    if (!unread.Lacks("m_RewardDayLists") &&
-        !AreInTheirPlaces(data.m_RewardDayLists, leftOut, [](Why) { return true; }) &&
-        AreInTheirPlaces(data.m_RewardDayLists, leftOut, [](Why why) { return why != Why::Repeated; })) {
-        std::erase_if(leftOut, isRepeat);
-        for (std::size_t index = 0; index < leftOut.size(); ++index)
-            leftOut[index].first -=
-                std::size_t(std::ranges::count_if(unread.LeftOutOf("m_RewardDayLists"), [&](const auto& item) {
-                    return isRepeat(item) && item.first < leftOut[index].first;
-                }));
+    const bool isListRead = !unread.Lacks("m_RewardDayLists");
+    const bool saysDone = data.m_IsAllComplete;
+    if (!isDayRead && !isListRead && unread.Lacks("m_IsUnlock") && unread.Lacks("m_LastTime") &&
+        unread.Lacks("m_IsAllComplete"))
+        return false;
+    // A count that hasn't begun is at day 1 with nothing claimed.
+    if (!isListRead && !saysDone && !unread.Lacks("m_IsUnlock") && !data.m_IsUnlock &&
+        (!isDayRead || data.m_CurDay == 1)) {
+        data.m_CurDay = 1;
+        return true;
     }
-    if (!unread.Lacks("m_RewardDayLists") &&
-        AreInTheirPlaces(data.m_RewardDayLists, leftOut, [](Why) { return true; })) {
-        for (const auto& [place, why] : leftOut) {
-            const int day = int(place) + 1;
-            if (day <= (isDayRead ? data.m_CurDay : SignInModel::DayCount) && !IsClaimed(data, day))
-                CountAsClaimed(data, day);
-        }
-    } else if (unread.Lacks("m_RewardDayLists") || !leftOut.empty()) {
+    const LeftOut leftOut = unread.LeftOutOf("m_RewardDayLists");
+    if (!isListRead && (saysDone || !isDayRead)) {
+        CountAsClaimed(data, 1, SignInModel::DayCount);
+    } else if (!isListRead || !leftOut.empty()) {
+        const int lastDay = isDayRead ? data.m_CurDay : SignInModel::DayCount;
+        const std::optional<int> inPlace = isListRead ? DaysInPlace(data.m_RewardDayLists, leftOut) : std::nullopt;
         // Without the current day, each day claimed stands for one day reached at least.
         const int storedCount = int(data.m_RewardDayLists.size() + leftOut.size());
-        const int lastDay = isDayRead ? data.m_CurDay : std::min(storedCount, SignInModel::DayCount);
-        for (int day = 1; day <= lastDay; ++day) {
-            if (!IsClaimed(data, day))
-                CountAsClaimed(data, day);
-        }
+        CountAsClaimed(data, 1, std::min(inPlace.value_or(isDayRead ? lastDay : storedCount), lastDay));
     }
-    if (!isDayRead) {
-        if (data.m_RewardDayLists.empty())
-            return false;
-        data.m_CurDay = std::ranges::max(data.m_RewardDayLists);
-        Log::Warning(Format("The sign-in's current day is taken from the days claimed: {0}", data.m_CurDay));
+    if (const int lastClaimed = data.m_RewardDayLists.empty() ? 1 : std::ranges::max(data.m_RewardDayLists);
+        !isDayRead || data.m_CurDay < lastClaimed) {
+        Log::Warning(Format("The sign-in's current day, {0}, is taken from the days claimed: {1}",
+                            isDayRead ? std::to_string(data.m_CurDay) : "which doesn't read", lastClaimed));
+        data.m_CurDay = lastClaimed;
     }
-    if (std::ssize(data.m_RewardDayLists) >= SignInModel::DayCount)
-        data.m_IsAllComplete = true;
+    const bool isDone = std::ssize(data.m_RewardDayLists) >= SignInModel::DayCount;
+    if (data.m_IsAllComplete != isDone)
+        Log::Warning(Format("The sign-in's week is taken as {0} from the {1} days claimed",
+                            isDone ? "done" : "not done", data.m_RewardDayLists.size()));
+    data.m_IsAllComplete = isDone;
+    if (!data.m_IsUnlock && (data.m_CurDay > 1 || !data.m_RewardDayLists.empty())) {
+        Log::Warning("The sign-in's count is taken as begun from its days");
+        data.m_IsUnlock = true;
+    }
     return true;
 }
 
@@ -113,17 +134,12 @@ bool MendAndCheck(SignInData& data, const UnreadParts& unread)
 void SignInModel::InitData()
 {
     const SignInData readFrom{.m_LastTime = Today().UnixSeconds()};
-    bool isWhole = true;
-    const auto mend = [&](SignInData& data, const UnreadParts& unread) {
-        isWhole = unread.IsEmpty();
-        return MendAndCheck(data, unread);
-    };
-    const auto stored = PlayerPrefsUtil::GetValid<SignInData>(GameDefine::SignInData, mend, readFrom);
+    const auto stored = PlayerPrefsUtil::GetValid<SignInData>(
+        GameDefine::SignInData, [](SignInData& data, const UnreadParts& unread) { return MendAndCheck(data, unread); },
+        readFrom);
     m_SignData = stored.value_or(SignInData());
     if (!stored)
         return AllocatingData();
-    if (!isWhole)
-        SaveData();
     RefreshData();
 }
 

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -23,16 +22,19 @@ namespace mahjong {
 namespace {
 
 constexpr int FaceCount = 34; ///< Flowers and seasons are never a task's face.
-constexpr int Most = std::numeric_limits<int>::max();
+/// No target is higher, and no count passes its target.
+constexpr int MostTarget = std::ranges::max({std::ranges::max(TaskConst::m_CardTaskCountLists),
+                                             std::ranges::max(TaskConst::m_DailySuccessCountLists),
+                                             std::ranges::max(TaskConst::m_SuccessCountLists)});
 
 } // namespace
 
 constexpr auto TaskInfoRanges = std::to_array<JsonRange>({
     {"m_TaskEnum", int(TaskEnum::Match), int(TaskEnum::Success)},
     {"m_CardIndex", 0, FaceCount},
-    {"m_TotalLists", 1, Most},
-    {"m_CurCount", 0, Most},
-    {"m_LastCount", 0, Most},
+    {"m_TotalLists", 1, MostTarget},
+    {"m_CurCount", 0, MostTarget},
+    {"m_LastCount", 0, MostTarget},
 });
 MAHJONG_JSON_RECORD_RANGED(TaskInfo, TaskInfoRanges, m_TaskEnum, m_CardIndex, m_TotalLists, m_CurCount, m_LastCount)
 constexpr auto TaskDataRanges = std::to_array<JsonRange>({
@@ -78,16 +80,18 @@ TaskInfo NewTaskOfKind(TaskEnum kind)
 /// kinds: a kind that doesn't read is its place's, and the first task of each kind is kept. A kind with no task that
 /// reads gets a new one, with nothing counted, and so do all three when the list doesn't read. Targets that aren't the
 /// kind's are the kind's, a face that doesn't read is any, and the count last shown that doesn't read is the count.
-/// Returns whether the tasks were whole.
-bool MendTasks(TaskData& board, const UnreadParts& unread)
+/// Says of each kind whether its count read.
+void MendTasks(TaskData& board, const UnreadParts& unread, std::array<bool, TaskConst::TaskCount>& isCountRead)
 {
     std::vector<TaskInfo> stored = std::exchange(board.m_StageTaskLists, {});
     bool isWhole = !unread.LacksWithin("m_StageTaskLists");
-    std::size_t read = 0;
     std::vector<std::size_t> places; // Where each task read stood in the stored list.
-    for (std::size_t place = 0; read < stored.size() && place <= stored.size() + unread.Parts().size(); ++place) {
-        if (!unread.Lacks(Format("m_StageTaskLists[{0}]", place)))
-            places.push_back(place), ++read;
+    const auto leftOut = unread.LeftOutOf("m_StageTaskLists");
+    for (std::size_t place = 0, left = 0; places.size() < stored.size(); ++place) {
+        if (left < leftOut.size() && leftOut[left].first == place)
+            ++left;
+        else
+            places.push_back(place);
     }
     for (int kind = 0; kind < TaskConst::TaskCount; ++kind) {
         std::optional<TaskInfo> kept;
@@ -110,6 +114,7 @@ bool MendTasks(TaskData& board, const UnreadParts& unread)
             }
             if (unread.Lacks(name + ".m_LastCount"))
                 task.m_LastCount = task.m_CurCount;
+            isCountRead[std::size_t(kind)] = !unread.Lacks(name + ".m_CurCount");
             kept = std::move(task);
         }
         board.m_StageTaskLists.push_back(kept.value_or(NewTaskOfKind(TaskEnum(kind))));
@@ -119,16 +124,18 @@ bool MendTasks(TaskData& board, const UnreadParts& unread)
     if (!isWhole)
         Log::Warning("A task of the stored board that doesn't read whole keeps its place: " +
                      ToJsonText(Json(board.m_StageTaskLists)));
-    return isWhole;
 }
 
 /// The stage and the counts follow from each other, since the counts carry over from stage to stage. A stage that
 /// doesn't read is the first one not yet reached; one reached and not yet paid is then taken as paid, so that none is
-/// paid twice. For the same reason a board whose being all done doesn't read is all done when its last stage is
-/// reached. Returns whether the board was whole.
-bool MendBoard(TaskData& board, const UnreadParts& unread)
+/// paid twice. The board is all done only when its last stage's tasks are, as that is when the game says so: a flag
+/// that a stage or a count rules out is taken from them, and one that doesn't read is all done when the last stage is
+/// reached. A board all done whose counts all say so is at its last stage, whatever stage it says.
+void MendBoard(TaskData& board, const UnreadParts& unread)
 {
-    bool isWhole = MendTasks(board, unread);
+    std::array<bool, TaskConst::TaskCount> isCountRead{};
+    MendTasks(board, unread, isCountRead);
+    const auto isLastReached = [&](const TaskInfo& task) { return task.IsReached(TaskConst::StageCount); };
     if (unread.Lacks("m_Stage")) {
         board.m_Stage = 1;
         while (board.m_Stage < TaskConst::StageCount &&
@@ -136,32 +143,41 @@ bool MendBoard(TaskData& board, const UnreadParts& unread)
                                    [&](const TaskInfo& task) { return task.IsReached(board.m_Stage); }))
             ++board.m_Stage;
         Log::Warning(Format("The task board's stage is taken from its counts: {0}", board.m_Stage));
-        isWhole = false;
     }
     if (unread.Lacks("m_IsAllComplete")) {
-        board.m_IsAllComplete = board.m_Stage == TaskConst::StageCount &&
-                                std::ranges::all_of(board.m_StageTaskLists, [&](const TaskInfo& task) {
-                                    return task.IsReached(board.m_Stage);
-                                });
+        board.m_IsAllComplete =
+            board.m_Stage == TaskConst::StageCount && std::ranges::all_of(board.m_StageTaskLists, isLastReached);
         Log::Warning(Format("Whether the task board is all done is taken from its counts: {0}", board.m_IsAllComplete));
-        isWhole = false;
+    } else if (board.m_IsAllComplete) {
+        // A count that doesn't read says nothing against it.
+        bool isEachRead = true, isNoneShort = true;
+        for (std::size_t kind = 0; kind < board.m_StageTaskLists.size(); ++kind) {
+            isEachRead = isEachRead && isCountRead[kind];
+            isNoneShort = isNoneShort && (!isCountRead[kind] || isLastReached(board.m_StageTaskLists[kind]));
+        }
+        if (!isNoneShort || (board.m_Stage != TaskConst::StageCount && !isEachRead)) {
+            Log::Warning(Format("The task board at stage {0} is not all done, as its counts say", board.m_Stage));
+            board.m_IsAllComplete = false;
+        } else if (board.m_Stage != TaskConst::StageCount) {
+            Log::Warning(
+                Format("The task board is all done, as its counts say, so its stage {0} is the last", board.m_Stage));
+            board.m_Stage = TaskConst::StageCount;
+        }
     }
-    // Every count has reached the stages before, so one that doesn't read is at least their target. None passes its
-    // stage's target, so one that does says only that much, and finishes no stage early.
+    // Every count has reached the stages before, and on a board all done its own, so one that doesn't read is at least
+    // their target. None passes its stage's target, so one that does says only that much, and finishes no stage early.
     for (TaskInfo& task : board.m_StageTaskLists) {
-        const int floor = board.m_Stage > 1 ? task.Target(board.m_Stage - 1) : 0;
+        const int floor = board.m_IsAllComplete ? task.Target(board.m_Stage)
+                          : board.m_Stage > 1   ? task.Target(board.m_Stage - 1)
+                                                : 0;
         if (task.m_CurCount > task.Target(board.m_Stage)) {
             Log::Warning(Format("A task's count passes its stage's target: {0} of {1}, so it is taken as {2}",
                                 task.m_CurCount, task.Target(board.m_Stage), floor));
             task.m_CurCount = floor;
         }
-        if (task.m_CurCount < floor) {
-            task.m_CurCount = floor;
-            isWhole = false;
-        }
+        task.m_CurCount = std::max(task.m_CurCount, floor);
         task.m_LastCount = std::min(task.m_LastCount, task.m_CurCount);
     }
-    return isWhole;
 }
 
 } // namespace
@@ -170,9 +186,8 @@ bool MendBoard(TaskData& board, const UnreadParts& unread)
 
 void TaskModel::InitData()
 {
-    bool isWhole = true;
-    const auto mend = [&](TaskData& board, const UnreadParts& unread) {
-        isWhole = MendBoard(board, unread);
+    const auto mend = [](TaskData& board, const UnreadParts& unread) {
+        MendBoard(board, unread);
         return true;
     };
     std::optional<TaskData> stored = PlayerPrefsUtil::GetValid<TaskData>(
@@ -180,8 +195,6 @@ void TaskModel::InitData()
     if (!stored)
         return AllocatingTask();
     m_TaskData = *std::move(stored);
-    if (!isWhole)
-        SaveData();
     // An older release moved on from a stage only once something celebrated it, so a game that ended first left the
     // stage's tasks full and its chest not owed, the last stage's too. It is owed from now on, whatever comes next.
     if (!m_TaskData.m_IsAllComplete && CurStageIsComplete())

@@ -17,6 +17,65 @@ protected:
         SignIn().RefreshData();
         return Record("SignInData")["m_CurDay"];
     }
+
+    /// Every day that the dialog offers, collected.
+    void ClaimAll()
+    {
+        for (int day = 1; day <= SignInModel::DayCount; ++day) {
+            if (!IsShown("HomePanel/m_BtnSign") || !SignIn().CanClaim(day))
+                continue;
+            ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnSign"));
+            ASSERT_TRUE(TapWhenReady(Format("SignInDialog/day_{0}/m_BtnClick", day)));
+            ASSERT_TRUE(TapWhenReady("SignInDialog/m_BtnGet"));
+            Game().Wait(1s);
+            if (Game().IsOpen("SignCollectDialog")) {
+                ASSERT_TRUE(TapWhenReady("SignCollectDialog/m_BtnCollect"));
+                Game().Wait(2s);
+            }
+            ReachHome();
+        }
+    }
+
+    /// What the player holds after a journey from a stored record: starting at level 5 on 2026-03-10 at 12:00, the
+    /// day after the record's day was reached, claiming every day that the dialog offers, and coming back the next day
+    /// and a week later to do the same. The props gained, and the themes owned.
+    std::pair<Props, std::string> Journey(const std::string& stored)
+    {
+        Quit();
+        Store().DeleteAll();
+        TestPlayer::Prepare(Store(), SignInModel::FirstLevel);
+        Store().SetString("SignInData", stored);
+        m_Options.engine.utcNow = DateTime(2026, 3, 10, 12, 0, 0, DateTimeKind::Utc);
+        Boot();
+        ReachHome();
+        const Props before = OwnedProps();
+        for (const Seconds away : {Seconds(0), Day, 7 * Day}) {
+            if (away > 0s) {
+                Restart(away);
+                ReachHome();
+            }
+            ClaimAll();
+        }
+        Restart();
+        ReachHome();
+        return {OwnedProps() - before, Store().GetString("ThemeUnLockData")};
+    }
+
+    /// A record as the game writes it, whose day was reached the day before the journey.
+    static std::string Stored(const char* isUnlock, const char* day, const std::string& claimed, const char* isDone)
+    {
+        return Format(R"({"m_IsUnlock":{0},"m_CurDay":{1},"m_LastTime":1773014400,"m_RewardDayLists":{2},)"
+                      R"("m_IsAllComplete":{3}})",
+                      isUnlock, day, claimed, isDone);
+    }
+
+    static std::string Days(int first, int last)
+    {
+        Json days = Json::array();
+        for (int day = first; day <= last; ++day)
+            days.push_back(day);
+        return days.dump();
+    }
 };
 
 TEST_F(SignInTest, StartsAtLevel5AndMovesOneDayForEachNewDate)
@@ -111,16 +170,16 @@ TEST_F(SignInTest, NoGiftsWordsRunIntoAnotherPicture)
 TEST_F(SignInTest, AValueThatCannotBeCostsItselfAloneAndTheFreeThemesAreAlwaysOwned)
 {
     BootAtHome(4);
-    // A record that says neither day is a new player's. A day that can't be, or one claimed twice, is one that doesn't
-    // read; so is a theme that can't be, while one past today's last is kept. The free themes are owned whatever a
-    // list says.
+    // A record that says neither day, nor anything else, is a new player's. A day that can't be, or one claimed twice,
+    // is one that doesn't read, and a day claimed says that the count has begun; so is a theme that can't be, while
+    // one past today's last is kept. The free themes are owned whatever a list says.
     const std::tuple<const char*, const char*, const char*> damages[] = {
         {"SignInData", "{", nullptr},
         {"SignInData", R"({"m_CurDay":8})", nullptr},
         {"SignInData", R"({"m_CurDay":2,"m_RewardDayLists":[1,1]})",
-         R"({"m_IsUnlock":false,"m_CurDay":2,"m_LastTime":1772323200,"m_RewardDayLists":[1,2],"m_IsAllComplete":false})"},
+         R"({"m_IsUnlock":true,"m_CurDay":2,"m_LastTime":1772323200,"m_RewardDayLists":[1,2],"m_IsAllComplete":false})"},
         {"SignInData", R"({"m_CurDay":4,"m_RewardDayLists":[1,-1,3]})",
-         R"({"m_IsUnlock":false,"m_CurDay":4,"m_LastTime":1772323200,"m_RewardDayLists":[1,3,2],"m_IsAllComplete":false})"},
+         R"({"m_IsUnlock":true,"m_CurDay":4,"m_LastTime":1772323200,"m_RewardDayLists":[1,3,2],"m_IsAllComplete":false})"},
         {"ThemeUnLockData", R"({"m_BgLists":[],"m_TileLists":[0]})", R"({"m_BgLists":[0,1,2],"m_TileLists":[0,1,2]})"},
         {"ThemeUnLockData", R"({"m_BgLists":[0,4],"m_TileLists":[0]})",
          R"({"m_BgLists":[0,1,2,4],"m_TileLists":[0,1,2]})"},
@@ -150,7 +209,8 @@ TEST_F(SignInTest, AValueThatCannotBeCostsItselfAloneAndTheFreeThemesAreAlwaysOw
     // A day that can't be read is any day up to the current one that isn't claimed otherwise: they all count as
     // claimed, so that none is paid twice. A theme list that can't be read is a new player's.
     for (const auto& [text, claimed] : {std::pair(R"({"m_CurDay":2,"m_RewardDayLists":[1,"x"]})", std::vector{1, 2}),
-                                        {R"({"m_CurDay":4,"m_RewardDayLists":[1,"x",4]})", {1, 4, 2, 3}}}) {
+                                        {R"({"m_CurDay":4,"m_RewardDayLists":[1,"x",4]})", {1, 4, 2, 3}},
+                                        {R"({"m_CurDay":5,"m_RewardDayLists":[2,"x",1,3]})", {2, 1, 3, 4, 5}}}) {
         m_Log.Clear();
         Store().SetString("SignInData", text);
         SignIn().InitData();
@@ -187,6 +247,64 @@ TEST_F(SignInTest, AValueThatCannotBeCostsItselfAloneAndTheFreeThemesAreAlwaysOw
     EXPECT_EQ(ThemeModel::Instance().m_ThemeData.m_BgLists, (std::vector{0, 1, 2, 3}));
     EXPECT_EQ(ThemeModel::Instance().m_ThemeData.m_TileLists, (std::vector{0, 1, 2}));
     EXPECT_TRUE(m_Log.Contains("ThemeData.m_TileLists"));
+}
+
+/// Whether the week is done follows from the days claimed, set as the seventh is: a flag that they rule out pays as
+/// the sound record would, on each day of the week, with or without the day's gift claimed, and so it does with a
+/// second member damaged too. A record that says nothing of the days but that the week is done claimed all seven.
+TEST_F(SignInTest, TheWeekIsDoneWhenItsDaysAreClaimedWhateverTheFlagSays)
+{
+    std::vector<std::pair<std::string, std::string>> twins; // The damaged record, and the sound one.
+    for (int day = 1; day <= SignInModel::DayCount; ++day) {
+        for (const int claimed : {day - 1, day}) {
+            const bool isDone = claimed == SignInModel::DayCount;
+            twins.emplace_back(
+                Stored("true", std::to_string(day).c_str(), Days(1, claimed), isDone ? "false" : "true"),
+                Stored("true", std::to_string(day).c_str(), Days(1, claimed), isDone ? "true" : "false"));
+        }
+    }
+    // A current day that doesn't read, or is below a day claimed, is the last day claimed.
+    twins.emplace_back(Stored("true", "\"x\"", "[1,2,3]", "true"), Stored("true", "3", "[1,2,3]", "false"));
+    twins.emplace_back(Stored("true", "2", "[1,2,3]", "false"), Stored("true", "3", "[1,2,3]", "false"));
+    twins.emplace_back(Stored("true", "1", "[4]", "true"), Stored("true", "4", "[4]", "false"));
+    const std::string soundDay4 = Stored("true", "4", "[1,2,3]", "false");
+    for (const std::string& damaged :
+         {Stored("true", "4", "[1,\"x\",3]", "true"), Stored("true", "4", "[1,2,2,3]", "true"),
+          Stored("false", "4", "[1,2,3]", "true"), Stored("false", "4", "[1,2,3]", "false")})
+        twins.emplace_back(damaged, soundDay4);
+    const std::string done = Stored("true", "7", Days(1, 7), "true");
+    for (const std::string& damaged :
+         {Stored("true", "\"x\"", "\"x\"", "true"), Stored("true", "4", "\"x\"", "true"),
+          Stored("true", "\"x\"", "null", "true"),
+          std::string(R"({"m_IsUnlock":true,"m_LastTime":1773014400,"m_IsAllComplete":true})")})
+        twins.emplace_back(damaged, done);
+    BootAtHome(4);
+    for (const auto& [damaged, sound] : twins) {
+        SCOPED_TRACE(damaged);
+        EXPECT_EQ(Journey(damaged), Journey(sound));
+    }
+
+    // As it is read, so it is stored.
+    PlayerDataModule::Instance().SetCurrentLevel(4);
+    Store().SetString("SignInData", Stored("true", "3", "[1,2,3]", "true"));
+    SignIn().InitData();
+    EXPECT_EQ(Store().GetString("SignInData"), Stored("true", "3", "[1,2,3]", "false"));
+}
+
+/// Only a record of which nothing is left is a new player's: one that says the sign-in has started, and nothing of
+/// its days, pays no day that may have been paid. One that says it hasn't started has claimed nothing.
+TEST_F(SignInTest, ARecordThatSaysNothingOfItsDaysPaysNoDayTwice)
+{
+    BootAtHome(4);
+    const auto [nothing, themes] = Journey(Stored("true", "7", Days(1, 7), "true"));
+    for (const std::string& damaged :
+         {Stored("true", "\"x\"", "\"x\"", "false"), Stored("true", "0", "null", "\"x\"")}) {
+        SCOPED_TRACE(damaged);
+        EXPECT_EQ(Journey(damaged), std::pair(nothing, themes));
+    }
+    const auto unbegun = Journey(Stored("false", "1", "[]", "false"));
+    EXPECT_EQ(Journey(Stored("false", "\"x\"", "\"x\"", "false")), unbegun);
+    EXPECT_EQ(Journey(Stored("false", "1", "\"x\"", "false")), unbegun);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "core/Format.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "foundation/panels/UIManager.h"
@@ -44,6 +45,56 @@ protected:
         for (const Json& task : board["m_StageTaskLists"])
             counts.push_back(task["m_CurCount"]);
         return counts;
+    }
+
+    /// Every chest that the board shows, collected.
+    void CollectChests()
+    {
+        ASSERT_TRUE(TapWhenReady("HomePanel/m_BtnTask"));
+        Game().Wait(3s);
+        for (int chest = 0; chest < TaskConst::StageCount && Game().IsOpen("RewardCollectDialog"); ++chest) {
+            ASSERT_TRUE(TapWhenReady("RewardCollectDialog/m_BtnCollect"));
+            Game().Wait(2s);
+        }
+        ReachHome();
+    }
+
+    /// The props gained on a journey from a stored board of 2026-03-10, starting at 12:00 that day at level 11: doing
+    /// what each stage asks and collecting its chest, and the same the next day.
+    Props Journey(const std::string& board)
+    {
+        Quit();
+        Store().DeleteAll();
+        TestPlayer::Prepare(Store(), 11);
+        Store().SetString("AdsModel", R"({"buyNoAds":true})");
+        Store().SetString("DailyTaskData", board);
+        m_Options.engine.utcNow = DateTime(2026, 3, 10, 12, 0, 0, DateTimeKind::Utc);
+        Boot();
+        ReachHome();
+        const Props before = OwnedProps();
+        for (const Seconds away : {Seconds(0), Day}) {
+            if (away > 0s) {
+                Restart(away);
+                ReachHome();
+            }
+            for (int stage = 1; stage <= TaskConst::StageCount; ++stage) {
+                DoAllTasks();
+                CollectChests();
+            }
+        }
+        Restart();
+        ReachHome();
+        return OwnedProps() - before;
+    }
+
+    /// A board of 2026-03-10 as the game writes it, its face 5.
+    static std::string Board(const char* stage, const char* isDone, const char* matches, const char* wins)
+    {
+        return Format(R"({"m_Stage":{0},"m_TimeStamp":1773100800,"m_IsAllComplete":{1},"m_StageTaskLists":[)"
+                      R"({"m_TaskEnum":0,"m_CardIndex":5,"m_TotalLists":[4,6,8],"m_CurCount":{2},"m_LastCount":0},)"
+                      R"({"m_TaskEnum":1,"m_CardIndex":0,"m_TotalLists":[1,1,1],"m_CurCount":1,"m_LastCount":0},)"
+                      R"({"m_TaskEnum":2,"m_CardIndex":0,"m_TotalLists":[5,6,8],"m_CurCount":{3},"m_LastCount":0}]})",
+                      stage, isDone, matches, wins);
     }
 
     std::vector<bool> m_Answers;
@@ -326,14 +377,20 @@ TEST_F(TasksTest, ACountAboveItsStagesTargetFinishesNothing)
     Json board = Record("DailyTaskData");
     ASSERT_EQ(board["m_Stage"], 2);
     ASSERT_EQ(StoredCounts(), (std::vector{6, 1, 5}));
-    board["m_StageTaskLists"][2]["m_CurCount"] = 999;
-    Store().SetString("DailyTaskData", board.dump());
-    Tasks().InitData();
-    const Props before = OwnedProps();
-    EXPECT_FALSE(Tasks().UICheckStageComplete());
-    EXPECT_EQ(Tasks().m_TaskData.m_Stage, 2);
-    EXPECT_EQ(Tasks().m_TaskData.m_StageTaskLists[2].m_CurCount, 5);
-    EXPECT_EQ(OwnedProps(), before);
+    for (const int count : {999, 9, 7}) {
+        m_Log.Clear();
+        board["m_StageTaskLists"][2]["m_CurCount"] = count;
+        Store().SetString("DailyTaskData", board.dump());
+        Tasks().InitData();
+        EXPECT_EQ(StoredCounts(), (std::vector{6, 1, 5})) << "as read, so written";
+        // No stage's target is above 8, so a count above that is one that the game never writes.
+        EXPECT_EQ(m_Log.Contains("without TaskData.m_StageTaskLists[2].m_CurCount"), count > 8) << count;
+        const Props before = OwnedProps();
+        EXPECT_FALSE(Tasks().UICheckStageComplete());
+        EXPECT_EQ(Tasks().m_TaskData.m_Stage, 2);
+        EXPECT_EQ(Tasks().m_TaskData.m_StageTaskLists[2].m_CurCount, 5);
+        EXPECT_EQ(OwnedProps(), before);
+    }
 }
 
 TEST_F(TasksTest, AValueThatCannotBeCostsItselfAloneAndTheBoardGoesOn)
@@ -366,6 +423,29 @@ TEST_F(TasksTest, AValueThatCannotBeCostsItselfAloneAndTheBoardGoesOn)
         EXPECT_THAT(stored["m_StageTaskLists"][0]["m_CardIndex"].get<int>(),
                     testing::AllOf(testing::Ge(1), testing::Le(34)))
             << place;
+    }
+}
+
+/// Whether the board is all done follows from its stage and counts: a flag that they rule out pays as the sound board
+/// would, at each stage, and so it does with the stage or a count damaged too. A board whose counts all say it is done
+/// is done, whatever stage it says. (A board all done whose flag says it isn't is one that an older release wrote,
+/// with its last stage full and unpaid: it pays that stage, by design.)
+TEST_F(TasksTest, TheBoardIsAllDoneOnlyWhenItsLastStageIs)
+{
+    const std::pair<std::string, std::string> twins[] = {
+        {Board("1", "true", "2", "3"), Board("1", "false", "2", "3")},
+        {Board("2", "true", "5", "5"), Board("2", "false", "5", "5")},
+        {Board("3", "true", "7", "7"), Board("3", "false", "7", "7")},
+        {Board("\"x\"", "true", "5", "5"), Board("2", "false", "5", "5")},
+        {Board("2", "true", "5", "\"x\""), Board("2", "false", "5", "5")},
+        {Board("3", "true", "8", "7"), Board("3", "false", "8", "7")},
+        {Board("2", "true", "8", "8"), Board("3", "true", "8", "8")},
+        {Board("3", "true", "\"x\"", "8"), Board("3", "true", "8", "8")},
+    };
+    BootAtHome(11);
+    for (const auto& [damaged, sound] : twins) {
+        SCOPED_TRACE(damaged);
+        EXPECT_EQ(Journey(damaged), Journey(sound));
     }
 }
 
