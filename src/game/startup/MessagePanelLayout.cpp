@@ -1,3 +1,4 @@
+#include "engine/text/Text.h"
 #include "foundation/panels/UIManager.h"
 #include "game/skin/Skin.h"
 #include "game/startup/MessagePanel.h"
@@ -20,11 +21,15 @@ void MessagePanel::Build()
     m_MessageText = Skin::AddLabel(*m_Rect, "MessageText", {}, Skin::LightBody);
 }
 
+/// Measured at its full size, then fitted round what was laid out: a word too long for a line, such as an address,
+/// shrinks the text to stay whole, and a box of the full size would leave bare paper above and below it.
 void MessagePanel::FitToText()
 {
+    Node& label = m_MessageText->Owner();
     const float width = std::min(m_MessageText->PreferredWidth() + 2, WidestText);
-    const Vec2 size{width, m_MessageText->PreferredSize(width).y + 2};
-    m_MessageText->Owner().SetSize(size);
+    label.SetSize({width, m_MessageText->PreferredSize(width).y + 2});
+    const Vec2 size = m_MessageText->Layout().size + Vec2(2, 2);
+    label.SetSize(size);
     m_Rect->SetSize(size + Margins);
 }
 
