@@ -389,6 +389,28 @@ TEST_F(HomeSettings, AToastHugsItsTextHoweverLongTheText)
     }
 }
 
+/// A toast that comes up as a dialog grows in stays clear of the title that the dialog will have, not of its small
+/// first self, which the grown title would then cover.
+TEST_F(HomeSettings, AToastLeavesTheTitleOfADialogStillGrowingInSight)
+{
+    const std::string address = "a.very.long.support.address.for.the.team@support-department.example.com";
+    for (const std::string dialog : {"PlayerNameDialog", "PlayerHeadDialog"}) {
+        SCOPED_TRACE(dialog);
+        Game().Tap(dialog == "PlayerNameDialog" ? "SettingHomeDialog/m_BtnName" : "SettingHomeDialog/m_BtnHead");
+        Game().Wait(0.05s);
+        GameManager::Instance()->ShowMessage(Localize("k_link_no_mail_program", address));
+        Game().Wait(0.6s);
+        const Node* toast = Game().Find("MessagePanel/m_Rect");
+        const Node* title = Game().Find(dialog + "/ribbon");
+        ASSERT_TRUE(toast && title);
+        EXPECT_FALSE(toast->WorldRect().Overlaps(title->WorldRect()));
+        EXPECT_EQ(toast->WorldRect().Intersection(Rect({0, 0}, Screen::Size())), toast->WorldRect());
+        Game().Wait(3s);
+        Game().Back();
+        Game().Wait(1s);
+    }
+}
+
 TEST_F(HomeSettings, TheRulesTurnOnePageByButtonOrLongSwipe)
 {
     Press("SettingHomeDialog/m_BtnHow");
