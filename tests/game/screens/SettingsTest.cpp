@@ -1,10 +1,13 @@
 #include "core/Files.h"
 #include "core/Format.h"
 #include "engine/Screen.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "foundation/storage/SettingModule.h"
 #include "game/data/DataManager.h"
+#include "game/skin/Style.h"
+#include "game/startup/GameManager.h"
 #include "platform/Device.h"
 #include "support/BoardTest.h"
 #include "support/ProgressionTest.h"
@@ -357,6 +360,55 @@ TEST_F(HomeSettings, TheToastAboutAShortNameLeavesTheTitleInSight)
     ASSERT_TRUE(toast && title);
     EXPECT_FALSE(toast->WorldRect().Overlaps(title->WorldRect()));
     EXPECT_EQ(toast->WorldRect().Intersection(Rect({0, 0}, Screen::Size())), toast->WorldRect());
+}
+
+/// A toast hugs its text, whether it wraps, shrinks to keep a long address whole, or takes a line per line.
+TEST_F(HomeSettings, AToastHugsItsTextHoweverLongTheText)
+{
+    const std::string texts[] = {
+        "Saved.",
+        Localize("k_link_no_browser", "/usr/share/games/mahjong/Pages/terms.html"),
+        Localize("k_link_no_mail_program", "a.very.long.support.address.for.the.team@support-department.example.com"),
+        "\u65e0\u6cd5\u6253\u5f00\u90ae\u4ef6\u7a0b\u5e8f\u3002\n"
+        "a.very.long.support.address.for.the.team@support-department.example.com",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        GameManager::Instance()->ShowMessage(text);
+        Game().Wait(0.3s);
+        const Node* toast = Game().Find("MessagePanel/m_Rect");
+        ASSERT_TRUE(toast);
+        Text& label = *Ref(Game().Find("MessagePanel/m_Rect/MessageText"))->Get<Text>();
+        const TextLayout& laidOut = label.Layout();
+        EXPECT_GE(laidOut.fontSize, Skin::SmallestText);
+        EXPECT_NEAR(label.Owner().Size().y, laidOut.size.y, 4) << "no room above and below the text";
+        EXPECT_NEAR(label.Owner().Size().x, laidOut.size.x, 4) << "no room beside the text";
+        EXPECT_EQ(toast->WorldRect().Intersection(Rect({0, 0}, Screen::Size())), toast->WorldRect());
+        Game().Wait(3s);
+        ASSERT_FALSE(Game().Find("MessagePanel"));
+    }
+}
+
+/// A toast that comes up as a dialog grows in stays clear of the title that the dialog will have, not of its small
+/// first self, which the grown title would then cover.
+TEST_F(HomeSettings, AToastLeavesTheTitleOfADialogStillGrowingInSight)
+{
+    const std::string address = "a.very.long.support.address.for.the.team@support-department.example.com";
+    for (const std::string dialog : {"PlayerNameDialog", "PlayerHeadDialog"}) {
+        SCOPED_TRACE(dialog);
+        Game().Tap(dialog == "PlayerNameDialog" ? "SettingHomeDialog/m_BtnName" : "SettingHomeDialog/m_BtnHead");
+        Game().Wait(0.05s);
+        GameManager::Instance()->ShowMessage(Localize("k_link_no_mail_program", address));
+        Game().Wait(0.6s);
+        const Node* toast = Game().Find("MessagePanel/m_Rect");
+        const Node* title = Game().Find(dialog + "/ribbon");
+        ASSERT_TRUE(toast && title);
+        EXPECT_FALSE(toast->WorldRect().Overlaps(title->WorldRect()));
+        EXPECT_EQ(toast->WorldRect().Intersection(Rect({0, 0}, Screen::Size())), toast->WorldRect());
+        Game().Wait(3s);
+        Game().Back();
+        Game().Wait(1s);
+    }
 }
 
 TEST_F(HomeSettings, TheRulesTurnOnePageByButtonOrLongSwipe)
