@@ -8,11 +8,13 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <future>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 namespace mahjong {
 namespace {
@@ -74,14 +76,24 @@ TEST(ErrorWindowTest, WhereTheDriverIsSeenTheReasonIsShownUntilThePlayerClosesIt
     const FakeMessageBox box;
     const ScopedVariable chosen("SDL_VIDEODRIVER", "dummy");
     constexpr std::string_view Seen[] = {"dummy"};
-    auto shown = std::async(std::launch::async, [&] { return ShowErrorWindow("mahjong", "a reason", Seen); });
-    for (int tries = 0; tries < 500 && !box.IsShown(); ++tries)
-        std::this_thread::sleep_for(10ms);
-    ASSERT_TRUE(box.IsShown());
+    // The player is the other thread, so that SDL runs on this one alone, as it does in the game.
+    std::atomic<bool> isReturned = false;
+    auto player = std::async(std::launch::async, [&] {
+        for (int tries = 0; tries < 500 && !box.IsShown(); ++tries)
+            std::this_thread::sleep_for(10ms);
+        const bool isShown = box.IsShown();
+        std::this_thread::sleep_for(100ms);
+        const bool waits = !isReturned;
+        box.Close();
+        return std::pair(isShown, waits);
+    });
+    const bool isDone = ShowErrorWindow("mahjong", "a reason", Seen);
+    isReturned = true;
+    const auto [isShown, waits] = player.get();
+    ASSERT_TRUE(isShown);
     EXPECT_THAT(box.Words(), testing::IsSupersetOf({"mahjong", "a reason"}));
-    EXPECT_EQ(shown.wait_for(100ms), std::future_status::timeout) << "the window waits for the player";
-    box.Close();
-    EXPECT_TRUE(shown.get());
+    EXPECT_TRUE(waits) << "the window waits for the player";
+    EXPECT_TRUE(isDone);
 }
 
 } // namespace
