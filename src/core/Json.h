@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -163,9 +164,42 @@ constexpr bool AreAllNamedIn(std::string_view names, const std::array<JsonRange,
 
 } // namespace detail
 
+/// A member of a record of type `R`, named by what the compiler checks: `&SignInData::m_CurDay`. One that is no member
+/// of `R`'s JSON form, of another record say, or that the form leaves out, fails to compile: the form (defined by
+/// `MAHJONG_JSON_RECORD` and its siblings) must come before it in the source file.
+template <class R>
+class JsonMember {
+public:
+    template <class M>
+    consteval JsonMember(M R::*member) : m_Name(JsonMemberName(member))
+    {
+    }
+
+    constexpr std::string_view Name() const { return m_Name; }
+
+private:
+    std::string_view m_Name;
+};
+
+namespace detail {
+
+template <class MemberPointer>
+struct MemberOf;
+template <class R, class M>
+struct MemberOf<M R::*> {
+    using Record = R;
+    using Type = M;
+};
+
+/// The type of an item of the list that the member points to.
+template <auto List>
+using ItemOf = typename MemberOf<decltype(List)>::Type::value_type;
+
+} // namespace detail
+
 /// The parts of a stored record that didn't read, or that it lacks, named from the top of the record:
 /// "m_CurDay", "m_RewardDayLists[2]", "m_BotDataLists[3].m_Score", or "[1]" for an item of a list at the top. This is
-/// how a record's owner learns what to take from the other members.
+/// how a record's owner learns what to take from the other members, asking by member (`UnreadPartsOf`).
 class UnreadParts {
 public:
     enum class Why {
@@ -181,26 +215,54 @@ public:
 
     void Add(std::string name, Why why) { m_Parts.push_back({std::move(name), why}); }
 
-    /// Whether that member or item didn't read, or is missing.
-    bool Lacks(std::string_view name) const { return Find(name) != nullptr; }
-    /// Whether it is there and didn't read.
-    bool IsUnread(std::string_view name) const
-    {
-        const Part* part = Find(name);
-        return part && part->why != Why::Missing;
-    }
-    /// Whether it or anything inside it didn't read, or is missing.
-    bool LacksWithin(std::string_view name) const;
-    /// The places that the items of the list left out held in the stored list, in order, and why each was.
-    std::vector<std::pair<std::size_t, Why>> LeftOutOf(std::string_view list) const;
-
     const std::vector<Part>& Parts() const { return m_Parts; }
     bool IsEmpty() const { return m_Parts.empty(); }
 
-private:
+protected:
     const Part* Find(std::string_view name) const;
+    bool HoldsWithin(std::string_view name) const;
+    std::vector<std::pair<std::size_t, Why>> LeftOutOf(std::string_view list) const;
 
+private:
     std::vector<Part> m_Parts;
+};
+
+/// The parts of a stored `R` that didn't read, or that it lacks, asked by member:
+/// `unread.Holds(&SignInData::m_CurDay)`, `unread.Holds<&RankData::m_BotDataLists>(3, &RankBotData::m_Score)`.
+template <class R>
+class UnreadPartsOf : public UnreadParts {
+public:
+    /// Whether that member didn't read, or is missing.
+    bool Holds(JsonMember<R> member) const { return Find(member.Name()) != nullptr; }
+    /// Whether that member of the item of the list in that place didn't read, or is missing.
+    template <auto List>
+    bool Holds(std::size_t place, JsonMember<detail::ItemOf<List>> member) const
+    {
+        return Find(ItemPart<List>(place) + "." + std::string(member.Name())) != nullptr;
+    }
+    /// Whether the member, or anything inside it, didn't read, or is missing.
+    bool HoldsWithin(JsonMember<R> member) const { return UnreadParts::HoldsWithin(member.Name()); }
+    /// Whether the item of the list in that place, or anything inside it, didn't read, or is missing.
+    template <auto List>
+    bool HoldsWithin(std::size_t place) const
+    {
+        return UnreadParts::HoldsWithin(ItemPart<List>(place));
+    }
+    /// The places that the items of the list left out held in the stored list, in order, and why each was.
+    std::vector<std::pair<std::size_t, Why>> LeftOutOf(JsonMember<R> list) const
+    {
+        return UnreadParts::LeftOutOf(list.Name());
+    }
+
+private:
+    template <auto List>
+    static std::string ItemPart(std::size_t place)
+    {
+        static_assert(std::is_same_v<typename detail::MemberOf<decltype(List)>::Record, R>,
+                      "the list must be a member of the record");
+        static constexpr JsonMember<R> list = List;
+        return std::string(list.Name()) + "[" + std::to_string(place) + "]";
+    }
 };
 
 class JsonReading;
@@ -505,6 +567,11 @@ struct nlohmann::adl_serializer<std::optional<T>> {
         reading.Missing([&] { return ::mahjong::detail::MemberName(reading.Part(), recordName, #member); });           \
     }
 #define MAHJONG_JSON_MEMBER_NAME(member) #member " "
+#define MAHJONG_JSON_NAME_OF_MEMBER(member)                                                                            \
+    if constexpr (std::is_same_v<decltype(&Record::member), decltype(pointer)>) {                                      \
+        if (pointer == &Record::member)                                                                                \
+            return #member;                                                                                            \
+    }
 
 /// No ranges: the members hold whatever their types can.
 #define MAHJONG_JSON_NO_RANGES (::std::array<::mahjong::JsonRange, 0>{})
@@ -552,4 +619,12 @@ struct nlohmann::adl_serializer<std::optional<T>> {
     {                                                                                                                  \
         ::mahjong::JsonReading strict;                                                                                 \
         ReadJsonRecord(json, record, strict);                                                                          \
+    }                                                                                                                  \
+    /* The name of a member of the form, for `JsonMember`; one that the form lacks is no constant, and fails. */       \
+    template <class M>                                                                                                 \
+    [[maybe_unused]] consteval ::std::string_view JsonMemberName(M Type::*pointer)                                     \
+    {                                                                                                                  \
+        using Record = Type;                                                                                           \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MAHJONG_JSON_NAME_OF_MEMBER, __VA_ARGS__))                            \
+        throw ::mahjong::JsonError("no member of " #Type "'s JSON form");                                              \
     }

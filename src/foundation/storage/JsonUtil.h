@@ -34,7 +34,7 @@ std::string RecordLabel(std::string_view name);
 template <class T>
 struct StoredRecord {
     T record;
-    UnreadParts unread;
+    UnreadPartsOf<T> unread;
     Json stored; ///< The text as it was stored.
 
     /// Whether the record must be written back to stand as it is now read: some part of it didn't read or is

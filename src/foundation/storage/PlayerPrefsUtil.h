@@ -135,7 +135,7 @@ std::optional<T> GetValid(std::string_view key, Check isValid, T fresh = T(), co
     std::optional<JsonUtil::StoredRecord<T>> stored = JsonUtil::ReadStoredRecord<T>(text, key, std::move(fresh), given);
     bool isKept = false;
     if (stored) {
-        if constexpr (std::is_invocable_v<Check, T&, const UnreadParts&>)
+        if constexpr (std::is_invocable_v<Check, T&, const UnreadPartsOf<T>&>)
             isKept = std::invoke(isValid, stored->record, std::as_const(stored->unread));
         else
             isKept = std::invoke(isValid, stored->record);
