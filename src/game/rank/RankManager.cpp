@@ -25,24 +25,13 @@ namespace {
 
 constexpr int Most = std::numeric_limits<int>::max();
 
-/// The player's own row bears the player's picture, which may be any of theirs.
-std::int64_t LastHead()
-{
-    return std::max<std::int64_t>(RankConst::BotHeadCount,
-                                  std::ssize(DataManager::Instance()->Sprites().m_PlayerHeadLists)) -
-           1;
-}
-
-std::int64_t LastName()
-{
-    return DataManager::Instance()->GetBotNameListsCount() - 1;
-}
-
 } // namespace
 
 constexpr auto RankBotDataRanges = std::to_array<JsonRange>({
-    {.member = "m_HeadId", .min = 0, .maxOf = LastHead},
-    {.member = "m_NameId", .min = RankBotData::SelfNameId, .maxOf = LastName},
+    // Heads and names index tables that a later release, or a player's own copy, may lengthen: one that today's table
+    // lacks is kept, and drawn as its first.
+    {"m_HeadId", 0, Most},
+    {"m_NameId", RankBotData::SelfNameId, Most},
     {"m_Score", 0, Most},
 });
 MAHJONG_JSON_RECORD_RANGED(RankBotData, RankBotDataRanges, m_HeadId, m_NameId, m_Score)
