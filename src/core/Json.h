@@ -312,6 +312,14 @@ public:
         return *this;
     }
 
+    /// What the game writes in what is read at the top, a list stored on its own say, as a member's range says it of
+    /// the member. Held by address, so `range` must outlive the read.
+    JsonReading& Within(const JsonRange& range)
+    {
+        m_Range = &range;
+        return *this;
+    }
+
     /// What the owner handed the read, if it is a `G`.
     template <class G>
     const G* Given() const

@@ -319,16 +319,12 @@ std::optional<ActRewardInfo> ActManager::GetActRewardInfo(int level) const
 
 std::vector<TrophyType> ActManager::GetCollectedMedalsList() const
 {
-    std::vector<TrophyType> medals;
-    const auto stored =
-        ActPlayerPrefsUtil::GetValid<decltype(medals)>(Const::CollectMedalsList, [](auto&) { return true; });
-    if (!stored)
-        return medals;
-    for (const TrophyType medal : *stored) {
-        if (medal >= TrophyType::Medals1 && medal <= TrophyType::Medals12 && !Contains(medals, medal))
-            medals.push_back(medal);
-    }
-    return medals;
+    // Each medal is one of the twelve, collected once.
+    static constexpr JsonRange Medals{
+        .member = {}, .min = int(TrophyType::Medals1), .max = int(TrophyType::Medals12), .items = JsonRange::Distinct};
+    return ActPlayerPrefsUtil::GetValidList<std::vector<TrophyType>>(Const::CollectMedalsList, Medals,
+                                                                     [](auto&) { return true; })
+        .value_or(std::vector<TrophyType>());
 }
 
 void ActManager::AddCollectMedals(TrophyType type)
