@@ -56,15 +56,10 @@ struct JsonRange {
     std::int64_t min = std::numeric_limits<std::int64_t>::min();
     std::int64_t max = std::numeric_limits<std::int64_t>::max();
     Items items = Any;
-    /// The highest value, when it is known only as the game runs. Not the count of a table that may change, less one:
-    /// a value out of range doesn't read, and a record that didn't read whole is written back without it, while a
-    /// table of today's release may lack what the record rightly holds (a later release's theme, or one of a table
-    /// passed over for the shipped one). Such a value is kept in the store, and left unused while the table lacks it.
-    std::int64_t (*maxOf)() = nullptr;
     /// The values go from `min` in steps of this: a day's seconds for a midnight, say.
     std::int64_t step = 1;
     /// The highest value, when it follows from the record being read or from what its owner handed the read. It is
-    /// asked as each value of the member is read, and takes `max` and `maxOf`'s place:
+    /// asked as each value of the member is read, and takes `max`'s place:
     /// - `reading.Record<R>()` is the record of type `R` being read. Its members are read in the order declared, so
     ///   those before this member hold what was read, or, where they didn't read, what they held before: a season's
     ///   level can be bound by the season read before it.
@@ -72,6 +67,10 @@ struct JsonRange {
     ///   for the days of a record that doesn't hold its month.
     /// Each is null where there is none, in a strict read of a text from outside say: the bound then says what holds
     /// without it, the widest that the game writes.
+    /// Never the count of a table that may change, less one: a value out of range doesn't read, and a record that
+    /// didn't read whole is written back without it, while today's table may lack what the record rightly holds (a
+    /// later release's theme, or one of a table passed over for the shipped one). Such a value is kept in the store,
+    /// and left unused while the table lacks it.
     std::int64_t (*maxOfRead)(const JsonReading& reading) = nullptr;
 
     /// The highest value in that read.
@@ -438,7 +437,7 @@ private:
 
 inline std::int64_t JsonRange::Max(const JsonReading& reading) const
 {
-    return maxOfRead ? maxOfRead(reading) : maxOf ? maxOf() : max;
+    return maxOfRead ? maxOfRead(reading) : max;
 }
 
 /// Reads a value of any type that records hold. Unlike `Json::get`, it throws rather than wrap or cut a number. A

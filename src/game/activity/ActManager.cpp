@@ -17,10 +17,15 @@ namespace mahjong {
 
 namespace {
 
-std::int64_t LastSeason()
+/// A season's medals are three from the medal of its number times three, less two.
+constexpr int SeasonOfMedal(TrophyType medal)
 {
-    return ActConfig::GetEndActConfig().m_SeasonId;
+    return (int(medal) + 2) / 3;
 }
+
+/// The last season that this release knows, told by the last of its medals: the game writes no later one, whose
+/// medals it couldn't name either.
+constexpr int LastSeason = SeasonOfMedal(TrophyType::Medals12);
 
 /// One past the last level of the season read before it: the level of a season whose every level is won. Of the
 /// longest season where there is no such season.
@@ -38,7 +43,7 @@ constexpr std::span<const int> GroupIds = ActManager::Const::GroupIdList;
 
 // The stored season's JSON form, here before the mends that ask by its members.
 constexpr auto ActSaveDataRanges = std::to_array<JsonRange>({
-    {.member = "m_Season", .min = 0, .maxOf = LastSeason},
+    {"m_Season", 0, LastSeason},
     {"m_State", int(ActSaveData::State::Lock), int(ActSaveData::State::TimeEnd)},
     {.member = "m_CurLevel", .min = 0, .maxOfRead = LastLevel},
     {"m_LevelGroupId", *std::ranges::min_element(GroupIds), *std::ranges::max_element(GroupIds)},
@@ -64,7 +69,7 @@ std::optional<int> SeasonOfMedals(const std::vector<TrophyType>& medals)
 {
     std::optional<int> season;
     for (const TrophyType medal : medals)
-        season = std::max(season.value_or(0), (int(medal) + 2) / 3);
+        season = std::max(season.value_or(0), SeasonOfMedal(medal));
     return season;
 }
 
