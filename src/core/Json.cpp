@@ -147,7 +147,7 @@ const UnreadParts::Part* UnreadParts::Find(std::string_view name) const
     return found == m_Parts.end() ? nullptr : &*found;
 }
 
-bool UnreadParts::LacksWithin(std::string_view name) const
+bool UnreadParts::HoldsWithin(std::string_view name) const
 {
     return std::ranges::any_of(m_Parts, [&](const Part& part) {
         const std::string_view rest = std::string_view(part.name).substr(std::min(name.size(), part.name.size()));

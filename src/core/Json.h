@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -55,15 +56,10 @@ struct JsonRange {
     std::int64_t min = std::numeric_limits<std::int64_t>::min();
     std::int64_t max = std::numeric_limits<std::int64_t>::max();
     Items items = Any;
-    /// The highest value, when it is known only as the game runs. Not the count of a table that may change, less one:
-    /// a value out of range doesn't read, and a record that didn't read whole is written back without it, while a
-    /// table of today's release may lack what the record rightly holds (a later release's theme, or one of a table
-    /// passed over for the shipped one). Such a value is kept in the store, and left unused while the table lacks it.
-    std::int64_t (*maxOf)() = nullptr;
     /// The values go from `min` in steps of this: a day's seconds for a midnight, say.
     std::int64_t step = 1;
     /// The highest value, when it follows from the record being read or from what its owner handed the read. It is
-    /// asked as each value of the member is read, and takes `max` and `maxOf`'s place:
+    /// asked as each value of the member is read, and takes `max`'s place:
     /// - `reading.Record<R>()` is the record of type `R` being read. Its members are read in the order declared, so
     ///   those before this member hold what was read, or, where they didn't read, what they held before: a season's
     ///   level can be bound by the season read before it.
@@ -71,6 +67,10 @@ struct JsonRange {
     ///   for the days of a record that doesn't hold its month.
     /// Each is null where there is none, in a strict read of a text from outside say: the bound then says what holds
     /// without it, the widest that the game writes.
+    /// Never the count of a table that may change, less one: a value out of range doesn't read, and a record that
+    /// didn't read whole is written back without it, while today's table may lack what the record rightly holds (a
+    /// later release's theme, or one of a table passed over for the shipped one). Such a value is kept in the store,
+    /// and left unused while the table lacks it.
     std::int64_t (*maxOfRead)(const JsonReading& reading) = nullptr;
 
     /// The highest value in that read.
@@ -163,9 +163,42 @@ constexpr bool AreAllNamedIn(std::string_view names, const std::array<JsonRange,
 
 } // namespace detail
 
+/// A member of a record of type `R`, named by what the compiler checks: `&SignInData::m_CurDay`. One that is no member
+/// of `R`'s JSON form, of another record say, or that the form leaves out, fails to compile: the form (defined by
+/// `MAHJONG_JSON_RECORD` and its siblings) must come before it in the source file.
+template <class R>
+class JsonMember {
+public:
+    template <class M>
+    consteval JsonMember(M R::*member) : m_Name(JsonMemberName(member))
+    {
+    }
+
+    constexpr std::string_view Name() const { return m_Name; }
+
+private:
+    std::string_view m_Name;
+};
+
+namespace detail {
+
+template <class MemberPointer>
+struct MemberOf;
+template <class R, class M>
+struct MemberOf<M R::*> {
+    using Record = R;
+    using Type = M;
+};
+
+/// The type of an item of the list that the member points to.
+template <auto List>
+using ItemOf = typename MemberOf<decltype(List)>::Type::value_type;
+
+} // namespace detail
+
 /// The parts of a stored record that didn't read, or that it lacks, named from the top of the record:
 /// "m_CurDay", "m_RewardDayLists[2]", "m_BotDataLists[3].m_Score", or "[1]" for an item of a list at the top. This is
-/// how a record's owner learns what to take from the other members.
+/// how a record's owner learns what to take from the other members, asking by member (`UnreadPartsOf`).
 class UnreadParts {
 public:
     enum class Why {
@@ -181,26 +214,54 @@ public:
 
     void Add(std::string name, Why why) { m_Parts.push_back({std::move(name), why}); }
 
-    /// Whether that member or item didn't read, or is missing.
-    bool Lacks(std::string_view name) const { return Find(name) != nullptr; }
-    /// Whether it is there and didn't read.
-    bool IsUnread(std::string_view name) const
-    {
-        const Part* part = Find(name);
-        return part && part->why != Why::Missing;
-    }
-    /// Whether it or anything inside it didn't read, or is missing.
-    bool LacksWithin(std::string_view name) const;
-    /// The places that the items of the list left out held in the stored list, in order, and why each was.
-    std::vector<std::pair<std::size_t, Why>> LeftOutOf(std::string_view list) const;
-
     const std::vector<Part>& Parts() const { return m_Parts; }
     bool IsEmpty() const { return m_Parts.empty(); }
 
-private:
+protected:
     const Part* Find(std::string_view name) const;
+    bool HoldsWithin(std::string_view name) const;
+    std::vector<std::pair<std::size_t, Why>> LeftOutOf(std::string_view list) const;
 
+private:
     std::vector<Part> m_Parts;
+};
+
+/// The parts of a stored `R` that didn't read, or that it lacks, asked by member:
+/// `unread.Holds(&SignInData::m_CurDay)`, `unread.Holds<&RankData::m_BotDataLists>(3, &RankBotData::m_Score)`.
+template <class R>
+class UnreadPartsOf : public UnreadParts {
+public:
+    /// Whether that member didn't read, or is missing.
+    bool Holds(JsonMember<R> member) const { return Find(member.Name()) != nullptr; }
+    /// Whether that member of the item of the list in that place didn't read, or is missing.
+    template <auto List>
+    bool Holds(std::size_t place, JsonMember<detail::ItemOf<List>> member) const
+    {
+        return Find(ItemPart<List>(place) + "." + std::string(member.Name())) != nullptr;
+    }
+    /// Whether the member, or anything inside it, didn't read, or is missing.
+    bool HoldsWithin(JsonMember<R> member) const { return UnreadParts::HoldsWithin(member.Name()); }
+    /// Whether the item of the list in that place, or anything inside it, didn't read, or is missing.
+    template <auto List>
+    bool HoldsWithin(std::size_t place) const
+    {
+        return UnreadParts::HoldsWithin(ItemPart<List>(place));
+    }
+    /// The places that the items of the list left out held in the stored list, in order, and why each was.
+    std::vector<std::pair<std::size_t, Why>> LeftOutOf(JsonMember<R> list) const
+    {
+        return UnreadParts::LeftOutOf(list.Name());
+    }
+
+private:
+    template <auto List>
+    static std::string ItemPart(std::size_t place)
+    {
+        static_assert(std::is_same_v<typename detail::MemberOf<decltype(List)>::Record, R>,
+                      "the list must be a member of the record");
+        static constexpr JsonMember<R> list = List;
+        return std::string(list.Name()) + "[" + std::to_string(place) + "]";
+    }
 };
 
 class JsonReading;
@@ -247,6 +308,14 @@ public:
     JsonReading& Give(const G& given)
     {
         m_Given = detail::AnyRef(given);
+        return *this;
+    }
+
+    /// What the game writes in what is read at the top, a list stored on its own say, as a member's range says it of
+    /// the member. Held by address, so `range` must outlive the read.
+    JsonReading& Within(const JsonRange& range)
+    {
+        m_Range = &range;
         return *this;
     }
 
@@ -368,7 +437,7 @@ private:
 
 inline std::int64_t JsonRange::Max(const JsonReading& reading) const
 {
-    return maxOfRead ? maxOfRead(reading) : maxOf ? maxOf() : max;
+    return maxOfRead ? maxOfRead(reading) : max;
 }
 
 /// Reads a value of any type that records hold. Unlike `Json::get`, it throws rather than wrap or cut a number. A
@@ -505,6 +574,11 @@ struct nlohmann::adl_serializer<std::optional<T>> {
         reading.Missing([&] { return ::mahjong::detail::MemberName(reading.Part(), recordName, #member); });           \
     }
 #define MAHJONG_JSON_MEMBER_NAME(member) #member " "
+#define MAHJONG_JSON_NAME_OF_MEMBER(member)                                                                            \
+    if constexpr (std::is_same_v<decltype(&Record::member), decltype(pointer)>) {                                      \
+        if (pointer == &Record::member)                                                                                \
+            return #member;                                                                                            \
+    }
 
 /// No ranges: the members hold whatever their types can.
 #define MAHJONG_JSON_NO_RANGES (::std::array<::mahjong::JsonRange, 0>{})
@@ -552,4 +626,12 @@ struct nlohmann::adl_serializer<std::optional<T>> {
     {                                                                                                                  \
         ::mahjong::JsonReading strict;                                                                                 \
         ReadJsonRecord(json, record, strict);                                                                          \
+    }                                                                                                                  \
+    /* The name of a member of the form, for `JsonMember`; one that the form lacks is no constant, and fails. */       \
+    template <class M>                                                                                                 \
+    [[maybe_unused]] consteval ::std::string_view JsonMemberName(M Type::*pointer)                                     \
+    {                                                                                                                  \
+        using Record = Type;                                                                                           \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MAHJONG_JSON_NAME_OF_MEMBER, __VA_ARGS__))                            \
+        throw ::mahjong::JsonError("no member of " #Type "'s JSON form");                                              \
     }

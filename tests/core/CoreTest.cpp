@@ -206,7 +206,7 @@ MAHJONG_JSON_RECORD_RANGED(Ranged, RangedRanges, day, days, samples)
 
 TEST(Json, AValueOutsideItsRangeOrARepeatReadsAsOneThatDoesNotAndTheOwnerLearnsOfEach)
 {
-    UnreadParts unread;
+    UnreadPartsOf<Ranged> unread;
     JsonReading reading([](const std::string&, std::string_view, auto) {});
     Ranged ranged{.day = 3};
     ReadJson(ParseJson(R"({"day":8,"days":[1,-1,3,3,"x",7],"samples":[{"count":2},"y",{"days":[9]}]})"), ranged,
@@ -216,18 +216,18 @@ TEST(Json, AValueOutsideItsRangeOrARepeatReadsAsOneThatDoesNotAndTheOwnerLearnsO
     ASSERT_EQ(ranged.samples.size(), 2u);
     EXPECT_EQ(ranged.samples[1].days, std::vector{9}) << "a range holds for its own member alone";
 
-    EXPECT_TRUE(unread.Lacks("day"));
-    EXPECT_FALSE(unread.Lacks("days"));
-    EXPECT_TRUE(unread.LacksWithin("days"));
-    EXPECT_TRUE(unread.LacksWithin("samples"));
-    EXPECT_FALSE(unread.LacksWithin("sample"));
+    EXPECT_TRUE(unread.Holds(&Ranged::day));
+    EXPECT_FALSE(unread.Holds(&Ranged::days));
+    EXPECT_TRUE(unread.HoldsWithin(&Ranged::days));
+    EXPECT_TRUE(unread.HoldsWithin(&Ranged::samples));
     using Why = UnreadParts::Why;
-    EXPECT_EQ(unread.LeftOutOf("days"),
+    EXPECT_EQ(unread.LeftOutOf(&Ranged::days),
               (std::vector<std::pair<std::size_t, Why>>{{1, Why::Unread}, {3, Why::Repeated}, {4, Why::Unread}}));
-    EXPECT_EQ(unread.LeftOutOf("samples"), (std::vector<std::pair<std::size_t, Why>>{{1, Why::Unread}}));
-    EXPECT_TRUE(unread.IsUnread("samples[1]"));
-    EXPECT_TRUE(unread.Lacks("samples[0].days")) << "missing";
-    EXPECT_FALSE(unread.IsUnread("samples[0].days"));
+    EXPECT_EQ(unread.LeftOutOf(&Ranged::samples), (std::vector<std::pair<std::size_t, Why>>{{1, Why::Unread}}));
+    EXPECT_TRUE(unread.HoldsWithin<&Ranged::samples>(1));
+    EXPECT_TRUE(unread.Holds<&Ranged::samples>(0, &Sample::days)) << "missing";
+    EXPECT_FALSE(unread.Holds<&Ranged::samples>(0, &Sample::count));
+    EXPECT_FALSE(unread.Holds<&Ranged::samples>(2, &Sample::days));
 
     // A strict read refuses the same values.
     for (const char* bad : {R"({"day":0})", R"({"days":[2,2]})", R"({"days":[8]})"})
@@ -309,7 +309,7 @@ TEST(Json, ABoundSeesTheMembersReadBeforeItAndWhatTheOwnerHandsTheRead)
     }
 
     // Each record of a list is bound by its own members, in a member read whole and in a strict read too.
-    UnreadParts unread;
+    UnreadPartsOf<Stages> unread;
     JsonReading reading([](const std::string&, std::string_view, auto) {});
     Stages stages;
     ReadJson(ParseJson(R"({"first":{"season":3,"level":30},"rest":[{"season":2,"level":20},{"season":1,"level":20}]})"),
@@ -318,7 +318,8 @@ TEST(Json, ABoundSeesTheMembersReadBeforeItAndWhatTheOwnerHandsTheRead)
     ASSERT_EQ(stages.rest.size(), 2u);
     EXPECT_EQ(stages.rest[0].level, 20);
     EXPECT_EQ(stages.rest[1].level, 0);
-    EXPECT_TRUE(unread.Lacks("rest[1].level"));
+    EXPECT_TRUE(unread.Holds<&Stages::rest>(1, &Stage::level));
+    EXPECT_FALSE(unread.Holds<&Stages::rest>(0, &Stage::level));
     EXPECT_THROW(ReadJson(ParseJson(R"({"first":{"season":2,"level":21}})"), stages, reading), JsonError);
     EXPECT_THROW(ParseJson(R"({"season":1,"level":11})").get<Stage>(), JsonError);
     EXPECT_EQ(ParseJson(R"({"season":3,"level":30,"days":[31]})").get<Stage>().level, 30);
@@ -335,6 +336,12 @@ static_assert(!detail::AreAllNamedIn(BoundMembers, "first res"));
 static_assert(!detail::AreAllNamedIn(BoundMembers, "first rests"));
 static_assert(!detail::AreAllNamedIn(BoundMembers, "first rest,loose"));
 static_assert(!detail::AreAllNamedIn("", "first"));
+
+// A part of a stored record is asked by its member, which the compiler checks: a misspelt one is no member, one of
+// another record doesn't convert, and one that the record's form leaves out is no constant.
+static_assert(JsonMember<Stage>(&Stage::level).Name() == "level");
+static_assert(std::is_constructible_v<JsonMember<Ranged>, decltype(&Ranged::samples)>);
+static_assert(!std::is_constructible_v<JsonMember<Ranged>, decltype(&Stage::level)>);
 
 TEST(Files, ACappedFileKeepsOneOlderGeneration)
 {

@@ -34,7 +34,7 @@ std::string RecordLabel(std::string_view name);
 template <class T>
 struct StoredRecord {
     T record;
-    UnreadParts unread;
+    UnreadPartsOf<T> unread;
     Json stored; ///< The text as it was stored.
 
     /// Whether the record must be written back to stand as it is now read: some part of it didn't read or is
@@ -58,10 +58,10 @@ struct StoredRecord {
 /// `T` at all. The read starts from `fresh`, a new record of its kind: a member that doesn't read, or holds a value
 /// outside its range, keeps its value there, an item that doesn't read is left out of its list, and the log names
 /// each. `name`, a key say, is for the log. `given`, if any, is handed to the bounds that need what the record doesn't
-/// hold (`JsonReading::Give`).
+/// hold (`JsonReading::Give`). `range`, if any, is what the game writes in a list stored on its own, for its items.
 template <class T, class Given = std::nullptr_t>
 std::optional<StoredRecord<T>> ReadStoredRecord(std::string_view text, std::string_view name = {}, T fresh = T(),
-                                                const Given& given = nullptr)
+                                                const Given& given = nullptr, const JsonRange* range = nullptr)
 {
     if (text.empty())
         return std::nullopt;
@@ -73,6 +73,8 @@ std::optional<StoredRecord<T>> ReadStoredRecord(std::string_view text, std::stri
         JsonReading reading = JsonReading::Logged(detail::RecordLabel(name));
         if constexpr (!std::is_null_pointer_v<Given>)
             reading.Give(given);
+        if (range)
+            reading.Within(*range);
         ReadJson(json, stored.record, reading.Collect(stored.unread));
         stored.stored = std::move(json);
         return stored;

@@ -116,6 +116,34 @@ std::optional<T> Get(std::string_view key, std::optional<T> fallback = std::null
     return Exists(key) ? JsonUtil::DeserializeJsonToObj<T>(GetString(key), key) : fallback;
 }
 
+namespace detail {
+
+template <class T, class Check, class Given>
+std::optional<T> GetValid(std::string_view key, Check isValid, T fresh, const Given& given, const JsonRange* range)
+{
+    const std::string text = GetString(key);
+    if (text.empty())
+        return std::nullopt;
+    std::optional<JsonUtil::StoredRecord<T>> stored =
+        JsonUtil::ReadStoredRecord<T>(text, key, std::move(fresh), given, range);
+    bool isKept = false;
+    if (stored) {
+        if constexpr (std::is_invocable_v<Check, T&, const UnreadPartsOf<T>&>)
+            isKept = std::invoke(isValid, stored->record, std::as_const(stored->unread));
+        else
+            isKept = std::invoke(isValid, stored->record);
+    }
+    if (!isKept) {
+        LogIgnoredRecord(key);
+        return std::nullopt;
+    }
+    if (stored->IsToBeWrittenBack())
+        Set(key, stored->record);
+    return std::move(stored->record);
+}
+
+} // namespace detail
+
 /// The record, if there is one and `isValid` (a function, or a method of `T`) accepts it. One that is unreadable or
 /// holds what can't be is logged and treated as absent. A member that doesn't read, or holds a value outside its
 /// range, takes its value in `fresh`, the record of a new player, and a list leaves out an item that doesn't read;
@@ -129,24 +157,15 @@ std::optional<T> Get(std::string_view key, std::optional<T> fallback = std::null
 template <class T, class Check, class Given = std::nullptr_t>
 std::optional<T> GetValid(std::string_view key, Check isValid, T fresh = T(), const Given& given = nullptr)
 {
-    const std::string text = GetString(key);
-    if (text.empty())
-        return std::nullopt;
-    std::optional<JsonUtil::StoredRecord<T>> stored = JsonUtil::ReadStoredRecord<T>(text, key, std::move(fresh), given);
-    bool isKept = false;
-    if (stored) {
-        if constexpr (std::is_invocable_v<Check, T&, const UnreadParts&>)
-            isKept = std::invoke(isValid, stored->record, std::as_const(stored->unread));
-        else
-            isKept = std::invoke(isValid, stored->record);
-    }
-    if (!isKept) {
-        detail::LogIgnoredRecord(key);
-        return std::nullopt;
-    }
-    if (stored->IsToBeWrittenBack())
-        Set(key, stored->record);
-    return std::move(stored->record);
+    return detail::GetValid(key, std::move(isValid), std::move(fresh), given, nullptr);
+}
+
+/// As `GetValid`, for a list stored on its own, whose items are what `range` says: an item outside it, or one that
+/// repeats one before it where the items are distinct, is left out, and the list written back without it.
+template <class T, class Check>
+std::optional<T> GetValidList(std::string_view key, const JsonRange& range, Check isValid)
+{
+    return detail::GetValid(key, std::move(isValid), T(), nullptr, &range);
 }
 
 } // namespace mahjong::PlayerPrefsUtil

@@ -9,9 +9,47 @@
 #include "game/reporting/AnalyticsManager.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <span>
 
 namespace mahjong {
+
+namespace {
+
+/// A season's medals are three from the medal of its number times three, less two.
+constexpr int SeasonOfMedal(TrophyType medal)
+{
+    return (int(medal) + 2) / 3;
+}
+
+/// The last season that this release knows, told by the last of its medals: the game writes no later one, whose
+/// medals it couldn't name either.
+constexpr int LastSeason = SeasonOfMedal(TrophyType::Medals12);
+
+/// One past the last level of the season read before it: the level of a season whose every level is won. Of the
+/// longest season where there is no such season.
+std::int64_t LastLevel(const JsonReading& reading)
+{
+    const ActSaveData* record = reading.Record<ActSaveData>();
+    const ActConfig* season = record ? ActConfig::GetActConfig(record->Season()) : nullptr;
+    return (season ? *season : std::ranges::max(ActConfig::GetAllList(), {}, &ActConfig::m_LevelCount)).m_LevelCount +
+           1;
+}
+
+constexpr std::span<const int> GroupIds = ActManager::Const::GroupIdList;
+
+} // namespace
+
+// The stored season's JSON form, here before the mends that ask by its members.
+constexpr auto ActSaveDataRanges = std::to_array<JsonRange>({
+    {"m_Season", 0, LastSeason},
+    {"m_State", int(ActSaveData::State::Lock), int(ActSaveData::State::TimeEnd)},
+    {.member = "m_CurLevel", .min = 0, .maxOfRead = LastLevel},
+    {"m_LevelGroupId", *std::ranges::min_element(GroupIds), *std::ranges::max_element(GroupIds)},
+});
+MAHJONG_JSON_RECORD_RANGED(ActSaveData, ActSaveDataRanges, m_Season, m_State, m_EndTime, m_NextStartTime, m_CurLevel,
+                           m_LevelGroupId)
 
 namespace {
 
@@ -31,7 +69,7 @@ std::optional<int> SeasonOfMedals(const std::vector<TrophyType>& medals)
 {
     std::optional<int> season;
     for (const TrophyType medal : medals)
-        season = std::max(season.value_or(0), (int(medal) + 2) / 3);
+        season = std::max(season.value_or(0), SeasonOfMedal(medal));
     return season;
 }
 
@@ -80,24 +118,26 @@ State StateOfLevel(int level, int levelCount)
 ///   played again pays no medal twice. One that hasn't begun is the one a new player joins.
 /// - The level follows the last medal of the season collected: the player has come at least that far.
 /// - The folder of levels is the one last taken.
-bool MendAndCheck(ActSaveData& data, const UnreadParts& unread, const std::vector<TrophyType>& medals)
+bool MendAndCheck(ActSaveData& data, const UnreadPartsOf<ActSaveData>& unread, const std::vector<TrophyType>& medals)
 {
     using Const = ActManager::Const;
-    constexpr const char* Members[] = {"m_Season",        "m_State",    "m_EndTime",
-                                       "m_NextStartTime", "m_CurLevel", "m_LevelGroupId"};
-    if (std::ranges::all_of(Members, [&](const char* member) { return unread.Lacks(member); }))
+    constexpr JsonMember<ActSaveData> Members[] = {&ActSaveData::m_Season,   &ActSaveData::m_State,
+                                                   &ActSaveData::m_EndTime,  &ActSaveData::m_NextStartTime,
+                                                   &ActSaveData::m_CurLevel, &ActSaveData::m_LevelGroupId};
+    if (std::ranges::all_of(Members, [&](JsonMember<ActSaveData> member) { return unread.Holds(member); }))
         return false; // Nothing of it is left.
     const DateTime now = ActManager::GetNowTime();
-    const bool isSeasonRead = !unread.Lacks("m_Season");
-    const bool isLevelRead = !unread.Lacks("m_CurLevel");
-    bool isStateRead = !unread.Lacks("m_State");
+    const bool isSeasonRead = !unread.Holds(&ActSaveData::m_Season);
+    const bool isLevelRead = !unread.Holds(&ActSaveData::m_CurLevel);
+    bool isStateRead = !unread.Holds(&ActSaveData::m_State);
 
-    if (unread.Lacks("m_EndTime")) {
-        data.m_EndTime =
-            unread.Lacks("m_NextStartTime") ? DateTime::Min() : data.m_NextStartTime.AddDays(-Const::NextDurationDays);
+    if (unread.Holds(&ActSaveData::m_EndTime)) {
+        data.m_EndTime = unread.Holds(&ActSaveData::m_NextStartTime)
+                             ? DateTime::Min()
+                             : data.m_NextStartTime.AddDays(-Const::NextDurationDays);
     }
     if (const DateTime next = data.m_EndTime.AddDays(Const::NextDurationDays); data.m_NextStartTime != next) {
-        if (!unread.Lacks("m_NextStartTime"))
+        if (!unread.Holds(&ActSaveData::m_NextStartTime))
             Log::Warning(Format("The next season's start {0} is not the end {1} and the rest: taken from the end",
                                 data.m_NextStartTime.ToIso(), data.m_EndTime.ToIso()));
         data.m_NextStartTime = next;
@@ -140,7 +180,7 @@ bool MendAndCheck(ActSaveData& data, const UnreadParts& unread, const std::vecto
         data.m_State = StateOfLevel(data.m_CurLevel, LevelCountOf(config));
         Log::Warning("The season's state is taken from its level: " + data.ToLogString());
     }
-    if (unread.Lacks("m_LevelGroupId")) {
+    if (unread.Holds(&ActSaveData::m_LevelGroupId)) {
         const std::vector<int> used = ActPlayerPrefsUtil::GetIntList(Const::UseActLevelGroupIdList);
         data.m_LevelGroupId =
             !used.empty() && Contains(Const::GroupIdList, used.back()) ? used.back() : Const::GroupIdList[0];
@@ -160,7 +200,7 @@ void ActManager::OnInit()
 void ActManager::InitSaveData()
 {
     const ActSaveData fresh{.m_Season = FreshSeason};
-    const auto mend = [medals = GetCollectedMedalsList()](ActSaveData& data, const UnreadParts& unread) {
+    const auto mend = [medals = GetCollectedMedalsList()](ActSaveData& data, const UnreadPartsOf<ActSaveData>& unread) {
         return MendAndCheck(data, unread, medals);
     };
     // A mended record is written back as it is read.
@@ -284,16 +324,12 @@ std::optional<ActRewardInfo> ActManager::GetActRewardInfo(int level) const
 
 std::vector<TrophyType> ActManager::GetCollectedMedalsList() const
 {
-    std::vector<TrophyType> medals;
-    const auto stored =
-        ActPlayerPrefsUtil::GetValid<decltype(medals)>(Const::CollectMedalsList, [](auto&) { return true; });
-    if (!stored)
-        return medals;
-    for (const TrophyType medal : *stored) {
-        if (medal >= TrophyType::Medals1 && medal <= TrophyType::Medals12 && !Contains(medals, medal))
-            medals.push_back(medal);
-    }
-    return medals;
+    // Each medal is one of the twelve, collected once.
+    static constexpr JsonRange Medals{
+        .member = {}, .min = int(TrophyType::Medals1), .max = int(TrophyType::Medals12), .items = JsonRange::Distinct};
+    return ActPlayerPrefsUtil::GetValidList<std::vector<TrophyType>>(Const::CollectMedalsList, Medals,
+                                                                     [](auto&) { return true; })
+        .value_or(std::vector<TrophyType>());
 }
 
 void ActManager::AddCollectMedals(TrophyType type)

@@ -7,7 +7,7 @@
 namespace mahjong::ActPlayerPrefsUtil {
 
 using PlayerPrefsUtil::Clear, PlayerPrefsUtil::DeleteKey, PlayerPrefsUtil::Exists;
-using PlayerPrefsUtil::Get, PlayerPrefsUtil::GetValid, PlayerPrefsUtil::Set;
+using PlayerPrefsUtil::Get, PlayerPrefsUtil::GetValid, PlayerPrefsUtil::GetValidList, PlayerPrefsUtil::Set;
 using PlayerPrefsUtil::GetDecimal, PlayerPrefsUtil::SetDecimal;
 using PlayerPrefsUtil::GetDouble, PlayerPrefsUtil::SetDouble;
 using PlayerPrefsUtil::GetEnum, PlayerPrefsUtil::SetEnum;

@@ -5,40 +5,8 @@
 #include "game/activity/ActPlayerPrefsUtil.h"
 
 #include <algorithm>
-#include <array>
-#include <span>
 
 namespace mahjong {
-
-namespace {
-
-std::int64_t LastSeason()
-{
-    return ActConfig::GetEndActConfig().m_SeasonId;
-}
-
-/// One past the last level of the season read before it: the level of a season whose every level is won. Of the
-/// longest season where there is no such season.
-std::int64_t LastLevel(const JsonReading& reading)
-{
-    const ActSaveData* record = reading.Record<ActSaveData>();
-    const ActConfig* season = record ? ActConfig::GetActConfig(record->Season()) : nullptr;
-    return (season ? *season : std::ranges::max(ActConfig::GetAllList(), {}, &ActConfig::m_LevelCount)).m_LevelCount +
-           1;
-}
-
-constexpr std::span<const int> GroupIds = ActManager::Const::GroupIdList;
-
-} // namespace
-
-constexpr auto ActSaveDataRanges = std::to_array<JsonRange>({
-    {.member = "m_Season", .min = 0, .maxOf = LastSeason},
-    {"m_State", int(ActSaveData::State::Lock), int(ActSaveData::State::TimeEnd)},
-    {.member = "m_CurLevel", .min = 0, .maxOfRead = LastLevel},
-    {"m_LevelGroupId", *std::ranges::min_element(GroupIds), *std::ranges::max_element(GroupIds)},
-});
-MAHJONG_JSON_RECORD_RANGED(ActSaveData, ActSaveDataRanges, m_Season, m_State, m_EndTime, m_NextStartTime, m_CurLevel,
-                           m_LevelGroupId)
 
 bool ActSaveData::IsValid() const
 {

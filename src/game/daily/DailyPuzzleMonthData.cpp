@@ -57,21 +57,22 @@ void DailyPuzzleMonthData::LoadMonthData()
     // make the month whole. Whether its chest is taken, when that doesn't read or is missing, is known only of a
     // month that can't have been won whole, whose chest can't have been taken; of one that may have been it is taken,
     // so that the chest is never paid twice.
-    const auto mend = [&](DailyMonthData& record, const UnreadParts& unread) {
+    const auto mend = [&](DailyMonthData& record, const UnreadPartsOf<DailyMonthData>& unread) {
         const int dayCount = int(record.m_CompleteDayLists.size());
         const bool isWonWhole = dayCount == DayCount();
-        const bool mayHoldEveryDay = unread.Lacks("m_CompleteDayLists") ||
-                                     dayCount + std::ssize(unread.LeftOutOf("m_CompleteDayLists")) >= DayCount();
-        const bool isFlagRead = !unread.Lacks("IsAllComplete");
+        const bool mayHoldEveryDay =
+            unread.Holds(&DailyMonthData::m_CompleteDayLists) ||
+            dayCount + std::ssize(unread.LeftOutOf(&DailyMonthData::m_CompleteDayLists)) >= DayCount();
+        const bool isFlagRead = !unread.Holds(&DailyMonthData::IsAllComplete);
         const bool isAllComplete = isWonWhole || (isFlagRead && record.IsAllComplete && mayHoldEveryDay);
         if (record.IsAllComplete != isAllComplete) {
             Log::Warning(Format("{0}: whether the month is won whole is taken from its {1} days won of {2}: {3}",
                                 m_PrefsTag, dayCount, DayCount(), isAllComplete));
             record.IsAllComplete = isAllComplete;
         }
-        if (unread.Lacks("IsRewarded")) {
-            record.IsRewarded =
-                isAllComplete || (!isFlagRead && mayHoldEveryDay && unread.LacksWithin("m_CompleteDayLists"));
+        if (unread.Holds(&DailyMonthData::IsRewarded)) {
+            record.IsRewarded = isAllComplete || (!isFlagRead && mayHoldEveryDay &&
+                                                  unread.HoldsWithin(&DailyMonthData::m_CompleteDayLists));
             Log::Warning(Format("{0}: whether the chest is taken is taken from the days won: {1}", m_PrefsTag,
                                 record.IsRewarded));
         } else if (record.IsRewarded && !isAllComplete) {

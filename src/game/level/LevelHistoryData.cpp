@@ -75,12 +75,12 @@ std::optional<LevelHistoryData> LevelHistoryData::Parse(std::string_view text)
         return std::nullopt;
     try {
         LevelHistoryData board;
-        UnreadParts unread;
+        UnreadPartsOf<LevelHistoryData> unread;
         JsonReading reading = JsonReading::Logged("A saved board");
         ReadJson(ParseJson(text), board, reading.Collect(unread));
         // The contest's goal and the count of its tiles on the board are saved together, so a board that has one
         // without the other has lost a part, and a count that is missing would pay the contest nothing for its win.
-        if (unread.Lacks("RankCardID") != unread.Lacks("RankCardCount"))
+        if (unread.Holds(&LevelHistoryData::RankCardID) != unread.Holds(&LevelHistoryData::RankCardCount))
             throw JsonError("the goal of the contest and the count of its tiles come together");
         if (IsPossible(board))
             return board;

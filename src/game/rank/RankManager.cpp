@@ -25,24 +25,13 @@ namespace {
 
 constexpr int Most = std::numeric_limits<int>::max();
 
-/// The player's own row bears the player's picture, which may be any of theirs.
-std::int64_t LastHead()
-{
-    return std::max<std::int64_t>(RankConst::BotHeadCount,
-                                  std::ssize(DataManager::Instance()->Sprites().m_PlayerHeadLists)) -
-           1;
-}
-
-std::int64_t LastName()
-{
-    return DataManager::Instance()->GetBotNameListsCount() - 1;
-}
-
 } // namespace
 
 constexpr auto RankBotDataRanges = std::to_array<JsonRange>({
-    {.member = "m_HeadId", .min = 0, .maxOf = LastHead},
-    {.member = "m_NameId", .min = RankBotData::SelfNameId, .maxOf = LastName},
+    // Heads and names index tables that a later release, or a player's own copy, may lengthen: one that today's table
+    // lacks is kept, and drawn as its first.
+    {"m_HeadId", 0, Most},
+    {"m_NameId", RankBotData::SelfNameId, Most},
     {"m_Score", 0, Most},
 });
 MAHJONG_JSON_RECORD_RANGED(RankBotData, RankBotDataRanges, m_HeadId, m_NameId, m_Score)
@@ -83,9 +72,9 @@ bool IsValid(const RankData& data)
 /// - The player's score is held twice, by the contest and by the player's row: one that doesn't read is the other,
 ///   and where both read and disagree, the lower counts.
 /// - When the rows don't read at all, the player meets new opponents who are all ahead of the player.
-void MendRows(RankData& contest, const UnreadParts& unread)
+void MendRows(RankData& contest, const UnreadPartsOf<RankData>& unread)
 {
-    if (unread.Lacks("m_BotDataLists"))
+    if (unread.Holds(&RankData::m_BotDataLists))
         return; // A contest that has opened is given new opponents.
 
     struct Row {
@@ -95,16 +84,16 @@ void MendRows(RankData& contest, const UnreadParts& unread)
     };
     // The rows left out back in their places.
     std::vector<Row> board;
-    const auto leftOut = unread.LeftOutOf("m_BotDataLists");
+    const auto leftOut = unread.LeftOutOf(&RankData::m_BotDataLists);
     std::size_t next = 0, left = 0;
     for (std::size_t place = 0; next < contest.m_BotDataLists.size() || left < leftOut.size(); ++place) {
         if (left < leftOut.size() && leftOut[left].first == place) {
             board.push_back({});
             ++left;
         } else if (next < contest.m_BotDataLists.size()) {
-            const std::string name = Format("m_BotDataLists[{0}]", place);
-            board.push_back(
-                {contest.m_BotDataLists[next++], !unread.Lacks(name + ".m_NameId"), !unread.Lacks(name + ".m_Score")});
+            constexpr auto Rows = &RankData::m_BotDataLists;
+            board.push_back({contest.m_BotDataLists[next++], !unread.Holds<Rows>(place, &RankBotData::m_NameId),
+                             !unread.Holds<Rows>(place, &RankBotData::m_Score)});
         }
     }
 
@@ -125,7 +114,7 @@ void MendRows(RankData& contest, const UnreadParts& unread)
         }
     }
     const auto isSelf = [](const Row& row) { return row.isNameRead && row.data.IsSelf(); };
-    const bool isContestScoreRead = !unread.Lacks("m_Score");
+    const bool isContestScoreRead = !unread.Holds(&RankData::m_Score);
     const auto isSelfScore = [&](const Row& row) {
         return isSelf(row) && (!row.isScoreRead || !isContestScoreRead || row.data.m_Score == contest.m_Score);
     };
@@ -173,7 +162,7 @@ void MendRows(RankData& contest, const UnreadParts& unread)
 
     // The scores.
     const auto self = std::ranges::find_if(rows, [](const Row& row) { return row.data.IsSelf(); });
-    const bool isScoreRead = !unread.Lacks("m_Score");
+    const bool isScoreRead = !unread.Holds(&RankData::m_Score);
     if (self != rows.end() && self->isScoreRead && !isScoreRead) {
         Log::Warning("The contest's score is taken from the player's row");
         contest.m_Score = self->data.m_Score;
@@ -235,20 +224,22 @@ void MendRows(RankData& contest, const UnreadParts& unread)
 /// doesn't read is a day after the midnight before their last growth, and a last growth that doesn't read is now,
 /// which makes them grow no more than they did. A contest with rows has opened, so a state that doesn't read is the
 /// end's: running until then, and over after it.
-void MendTimesAndState(RankData& contest, const UnreadParts& unread)
+void MendTimesAndState(RankData& contest, const UnreadPartsOf<RankData>& unread)
 {
-    const bool isEndRead = !unread.Lacks("m_EndTime"), isGrowthRead = !unread.Lacks("m_BotScoreRefreshTime");
+    const bool isEndRead = !unread.Holds(&RankData::m_EndTime),
+               isGrowthRead = !unread.Holds(&RankData::m_BotScoreRefreshTime);
     if (!isEndRead) {
         contest.m_EndTime = isGrowthRead ? contest.m_BotScoreRefreshTime.Date().AddDays(RankConst::ActDurationTime)
                                          : Now().Date().AddDays(RankConst::ActDurationTime);
     }
     if (!isGrowthRead)
         contest.m_BotScoreRefreshTime = std::min(Now(), contest.m_EndTime);
-    const bool isStateRead = !unread.Lacks("m_StateType");
+    const bool isStateRead = !unread.Holds(&RankData::m_StateType);
     if (!isStateRead) {
-        contest.m_StateType = contest.m_BotDataLists.empty() && !unread.Lacks("m_BotDataLists") ? RankStataType::Lock
-                              : contest.m_EndTime > Now()                                       ? RankStataType::Ing
-                                                                                                : RankStataType::End;
+        contest.m_StateType = contest.m_BotDataLists.empty() && !unread.Holds(&RankData::m_BotDataLists)
+                                  ? RankStataType::Lock
+                              : contest.m_EndTime > Now() ? RankStataType::Ing
+                                                          : RankStataType::End;
     }
     if (!isEndRead || !isGrowthRead || !isStateRead)
         Log::Warning("The contest's times or state are taken from its other members");
@@ -259,7 +250,7 @@ void MendTimesAndState(RankData& contest, const UnreadParts& unread)
 void RankManager::OnInit()
 {
     // What the mends change is written back by the read.
-    const auto mend = [&](RankData& contest, const UnreadParts& unread) {
+    const auto mend = [&](RankData& contest, const UnreadPartsOf<RankData>& unread) {
         MendRows(contest, unread);
         MendTimesAndState(contest, unread);
         if (contest.m_StateType != RankStataType::Lock && contest.m_BotDataLists.empty()) {

@@ -87,21 +87,21 @@ std::optional<int> DaysInPlace(const std::vector<int>& days, const LeftOut& left
 /// - The count has begun when a day has been reached or claimed, and until it has, nothing is claimed.
 /// - The time that the current day was reached, when it doesn't read, is today's, which brings no day forward.
 /// Only a record of which nothing is left is refused, as a new player's.
-bool MendAndCheck(SignInData& data, const UnreadParts& unread)
+bool MendAndCheck(SignInData& data, const UnreadPartsOf<SignInData>& unread)
 {
-    const bool isDayRead = !unread.Lacks("m_CurDay");
-    const bool isListRead = !unread.Lacks("m_RewardDayLists");
+    const bool isDayRead = !unread.Holds(&SignInData::m_CurDay);
+    const bool isListRead = !unread.Holds(&SignInData::m_RewardDayLists);
     const bool saysDone = data.m_IsAllComplete;
-    if (!isDayRead && !isListRead && unread.Lacks("m_IsUnlock") && unread.Lacks("m_LastTime") &&
-        unread.Lacks("m_IsAllComplete"))
+    if (!isDayRead && !isListRead && unread.Holds(&SignInData::m_IsUnlock) && unread.Holds(&SignInData::m_LastTime) &&
+        unread.Holds(&SignInData::m_IsAllComplete))
         return false;
     // A count that hasn't begun is at day 1 with nothing claimed.
-    if (!isListRead && !saysDone && !unread.Lacks("m_IsUnlock") && !data.m_IsUnlock &&
+    if (!isListRead && !saysDone && !unread.Holds(&SignInData::m_IsUnlock) && !data.m_IsUnlock &&
         (!isDayRead || data.m_CurDay == 1)) {
         data.m_CurDay = 1;
         return true;
     }
-    const LeftOut leftOut = unread.LeftOutOf("m_RewardDayLists");
+    const LeftOut leftOut = unread.LeftOutOf(&SignInData::m_RewardDayLists);
     if (!isListRead && (saysDone || !isDayRead)) {
         CountAsClaimed(data, 1, SignInModel::DayCount);
     } else if (!isListRead || !leftOut.empty()) {
@@ -135,8 +135,8 @@ void SignInModel::InitData()
 {
     const SignInData readFrom{.m_LastTime = Today().UnixSeconds()};
     const auto stored = PlayerPrefsUtil::GetValid<SignInData>(
-        GameDefine::SignInData, [](SignInData& data, const UnreadParts& unread) { return MendAndCheck(data, unread); },
-        readFrom);
+        GameDefine::SignInData,
+        [](SignInData& data, const UnreadPartsOf<SignInData>& unread) { return MendAndCheck(data, unread); }, readFrom);
     m_SignData = stored.value_or(SignInData());
     if (!stored)
         return AllocatingData();

@@ -81,12 +81,13 @@ TaskInfo NewTaskOfKind(TaskEnum kind)
 /// reads gets a new one, with nothing counted, and so do all three when the list doesn't read. Targets that aren't the
 /// kind's are the kind's, a face that doesn't read is any, and the count last shown that doesn't read is the count.
 /// Says of each kind whether its count read.
-void MendTasks(TaskData& board, const UnreadParts& unread, std::array<bool, TaskConst::TaskCount>& isCountRead)
+void MendTasks(TaskData& board, const UnreadPartsOf<TaskData>& unread,
+               std::array<bool, TaskConst::TaskCount>& isCountRead)
 {
     std::vector<TaskInfo> stored = std::exchange(board.m_StageTaskLists, {});
-    bool isWhole = !unread.LacksWithin("m_StageTaskLists");
+    bool isWhole = !unread.HoldsWithin(&TaskData::m_StageTaskLists);
     std::vector<std::size_t> places; // Where each task read stood in the stored list.
-    const auto leftOut = unread.LeftOutOf("m_StageTaskLists");
+    const auto leftOut = unread.LeftOutOf(&TaskData::m_StageTaskLists);
     for (std::size_t place = 0, left = 0; places.size() < stored.size(); ++place) {
         if (left < leftOut.size() && leftOut[left].first == place)
             ++left;
@@ -97,8 +98,8 @@ void MendTasks(TaskData& board, const UnreadParts& unread, std::array<bool, Task
         std::optional<TaskInfo> kept;
         for (std::size_t index = 0; index < stored.size() && !kept; ++index) {
             TaskInfo task = stored[index];
-            const std::string name = Format("m_StageTaskLists[{0}]", places[index]);
-            if (unread.Lacks(name + ".m_TaskEnum"))
+            constexpr auto Tasks = &TaskData::m_StageTaskLists;
+            if (unread.Holds<Tasks>(places[index], &TaskInfo::m_TaskEnum))
                 task.m_TaskEnum = TaskEnum(places[index]);
             if (task.m_TaskEnum != TaskEnum(kind))
                 continue;
@@ -112,9 +113,9 @@ void MendTasks(TaskData& board, const UnreadParts& unread, std::array<bool, Task
                 task.m_CardIndex = task.m_TaskEnum == TaskEnum::Match ? Rng().Range(1, FaceCount + 1) : 0;
                 isWhole = false;
             }
-            if (unread.Lacks(name + ".m_LastCount"))
+            if (unread.Holds<Tasks>(places[index], &TaskInfo::m_LastCount))
                 task.m_LastCount = task.m_CurCount;
-            isCountRead[std::size_t(kind)] = !unread.Lacks(name + ".m_CurCount");
+            isCountRead[std::size_t(kind)] = !unread.Holds<Tasks>(places[index], &TaskInfo::m_CurCount);
             kept = std::move(task);
         }
         board.m_StageTaskLists.push_back(kept.value_or(NewTaskOfKind(TaskEnum(kind))));
@@ -131,12 +132,12 @@ void MendTasks(TaskData& board, const UnreadParts& unread, std::array<bool, Task
 /// paid twice. The board is all done only when its last stage's tasks are, as that is when the game says so: a flag
 /// that a stage or a count rules out is taken from them, and one that doesn't read is all done when the last stage is
 /// reached. A board all done whose counts all say so is at its last stage, whatever stage it says.
-void MendBoard(TaskData& board, const UnreadParts& unread)
+void MendBoard(TaskData& board, const UnreadPartsOf<TaskData>& unread)
 {
     std::array<bool, TaskConst::TaskCount> isCountRead{};
     MendTasks(board, unread, isCountRead);
     const auto isLastReached = [&](const TaskInfo& task) { return task.IsReached(TaskConst::StageCount); };
-    if (unread.Lacks("m_Stage")) {
+    if (unread.Holds(&TaskData::m_Stage)) {
         board.m_Stage = 1;
         while (board.m_Stage < TaskConst::StageCount &&
                std::ranges::all_of(board.m_StageTaskLists,
@@ -144,7 +145,7 @@ void MendBoard(TaskData& board, const UnreadParts& unread)
             ++board.m_Stage;
         Log::Warning(Format("The task board's stage is taken from its counts: {0}", board.m_Stage));
     }
-    if (unread.Lacks("m_IsAllComplete")) {
+    if (unread.Holds(&TaskData::m_IsAllComplete)) {
         board.m_IsAllComplete =
             board.m_Stage == TaskConst::StageCount && std::ranges::all_of(board.m_StageTaskLists, isLastReached);
         Log::Warning(Format("Whether the task board is all done is taken from its counts: {0}", board.m_IsAllComplete));
@@ -186,7 +187,7 @@ void MendBoard(TaskData& board, const UnreadParts& unread)
 
 void TaskModel::InitData()
 {
-    const auto mend = [](TaskData& board, const UnreadParts& unread) {
+    const auto mend = [](TaskData& board, const UnreadPartsOf<TaskData>& unread) {
         MendBoard(board, unread);
         return true;
     };

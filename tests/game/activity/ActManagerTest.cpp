@@ -167,6 +167,7 @@ TEST_F(ActManagerTest, ARecordOfWhichNothingIsLeftIsReplacedAndLeavesTheMedalsAl
         EXPECT_THAT(Prefs().GetString("ActSaveData"), testing::StartsWith(R"({"m_Season":4,"m_State":0,)"));
     }
     EXPECT_THAT(Activity().GetCollectedMedalsList(), ElementsAre(Medals11, Medals2));
+    EXPECT_EQ(Prefs().GetString("CollectMedalsList"), "[11,2]") << "written back without what can't be";
 
     // A value that can't be is one that doesn't read: it follows from the rest, which stands.
     const std::tuple<const char*, State, int> kept[] = {
@@ -204,6 +205,9 @@ TEST_F(ActManagerTest, ARecordOfWhichNothingIsLeftIsReplacedAndLeavesTheMedalsAl
     EXPECT_EQ(Activity().GetSeason(), 4) << "that of the last medal, which its level has passed";
     Prefs().SetString("CollectMedalsList", R"([11,"x",2])");
     EXPECT_THAT(Activity().GetCollectedMedalsList(), ElementsAre(Medals11, Medals2));
+    Prefs().SetString("CollectMedalsList", "[ 12, 1 ]");
+    EXPECT_THAT(Activity().GetCollectedMedalsList(), ElementsAre(Medals12, Medals1));
+    EXPECT_EQ(Prefs().GetString("CollectMedalsList"), "[ 12, 1 ]") << "a sound list is never written";
 
     Prefs().SetString("CollectMedalsList", "null");
     Activity().AddCollectMedals(Medals3);

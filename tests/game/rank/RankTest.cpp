@@ -2,6 +2,7 @@
 #include "engine/text/Text.h"
 #include "foundation/panels/UIManager.h"
 #include "foundation/storage/JsonUtil.h"
+#include "game/data/DataManager.h"
 #include "game/data/PlayerDataModule.h"
 #include "game/rank/RankManager.h"
 #include "support/ProgressionTest.h"
@@ -388,6 +389,33 @@ TEST_F(RankTest, AMendedContestIsWrittenBackAndASoundOneNever)
     Contest().Destroy();
     EXPECT_EQ(Contest().m_RankData.m_Score, ScoreFor(7));
     EXPECT_EQ(Store().GetString("RankDataKey"), text) << "a sound contest is left as it was stored";
+}
+
+/// Today's tables of heads and names may lack what a later release, or a player's own copy of a table, gave: such a
+/// head or name is kept in the store and left unused, the row in its place, shown with the first head or name.
+TEST_F(RankTest, AHeadOrNameThatTodaysTablesLackIsKeptAndLeftUnused)
+{
+    BootAtHome(26);
+    PlacePlayer(7);
+    Contest().SaveData();
+    Json stored = Record("RankDataKey");
+    const int self = Contest().GetSelfBotDataIndex();
+    const int opponent = self == 3 ? 4 : 3;
+    const int head = int(DataManager::Instance()->Sprites().m_PlayerHeadLists.size()) + 2;
+    const int name = DataManager::Instance()->GetBotNameListsCount() + 2;
+    stored["m_BotDataLists"][self]["m_HeadId"] = head;
+    stored["m_BotDataLists"][opponent]["m_NameId"] = name;
+    const std::string text = stored.dump();
+    Store().SetString("RankDataKey", text);
+    Contest().Destroy();
+    const RankData& contest = Contest().m_RankData;
+    EXPECT_EQ(Contest().GetSelfBotDataIndex(), self);
+    EXPECT_EQ(contest.m_BotDataLists.at(opponent).m_NameId, name);
+    EXPECT_EQ(contest.m_BotDataLists.at(self).m_HeadId, head);
+    EXPECT_EQ(Store().GetString("RankDataKey"), text) << "what the tables lack stays in the store";
+
+    OpenBoard();
+    EXPECT_TRUE(Game().IsOpen("RankPanel"));
 }
 
 /// A board that has lost rows can't tell where they stood: each is taken to have stood just above the player, where
