@@ -448,6 +448,15 @@ Worth Settlement(int place)
     return WorthOf(RewardInfo::GetCompleteReward(place, GameMode::Rank));
 }
 
+/// The most that a place one higher adds to a contest's settlement.
+Worth OnePlaceUp()
+{
+    Worth most{0, 0};
+    for (int place = 2; place <= RankConst::RowCount; ++place)
+        most = glm::max(most, Settlement(place - 1) - Settlement(place));
+    return most;
+}
+
 Worth StageChest(int stage)
 {
     return WorthOf(RewardInfo::GetTaskReward(stage));
@@ -867,9 +876,9 @@ const std::map<std::pair<std::string, std::string>, ExcuseRule> ExcuseRules{
     {{GameDefine::SignInData, "/m_CurDay"}, [](const Part& part) { return SignInDay({}, part.Sound().get<int>()); }},
     {{GameDefine::SignInData, "/m_LastTime"},
      [](const Part& part) {
-         Excuse excuse;
-         if (const int next = part.record["m_CurDay"].get<int>() + 1; next <= SignInModel::DayCount)
-             excuse.early = Pays::SignInGift(next).first;
+         Excuse excuse; // The journey stays a day ahead from then on: any later day's gift may come a visit early.
+         for (int next = part.record["m_CurDay"].get<int>() + 1; next <= SignInModel::DayCount; ++next)
+             excuse.early = glm::max(excuse.early, Pays::SignInGift(next).first);
          return excuse;
      }},
     // Without the list, whether the current day was claimed can't be told: the safe reading counts it as claimed.
@@ -991,6 +1000,16 @@ const std::map<std::tuple<std::string, std::string, std::string>, StateRule> Oth
          }
          return excuse;
      }},
+    // An opponent's score one lower is another contest as sound, which the player may end a place higher in.
+    {{RankConst::RankDataKey, "/m_BotDataLists/*/m_Score", std::string(OneLower)},
+     [](const Part& part, const Json&) {
+         Excuse excuse;
+         if (MemberOr(part.record["m_BotDataLists"][part.Place(1)], "m_NameId", 0) != RankBotData::SelfNameId) {
+             excuse.Add("contest place");
+             excuse.early = Pays::OnePlaceUp();
+         }
+         return excuse;
+     }},
     // A clock put back writes a contest's end a year ahead, and the contest then runs on: its standing is what it
     // costs.
     {{RankConst::RankDataKey, "/m_EndTime", std::string(YearAhead)},
@@ -1059,7 +1078,7 @@ MemberDamage Damaged(const std::string& key, const Json& record, const Json::jso
     if (!form.value && form.name == "repeated" && key == GameDefine::SignInData)
         excuse = SignInDay(excuse, std::stoi(where.back()) + 2);
     for (const std::string& name : {form.kind, form.name}) {
-        if (const auto state = OtherStates.find({key, where.to_string(), name}); state != OtherStates.end())
+        if (const auto state = OtherStates.find({key, PatternOf(where), name}); state != OtherStates.end())
             excuse += state->second(part, damaged[where]);
     }
     MemberDamage damage{key, where.to_string() + ' ' + form.name, ToJsonText(damaged), excuse, form.kind};
@@ -1429,15 +1448,19 @@ protected:
     bool PlayDay()
     {
         TestPlayer player(Game());
-        // The dialogs that open by themselves, the sign-in's among them.
-        Game().Wait(2s);
-        for (int tries = 0; tries < 20 && Game().Panels().back() != "Prefabs/HomePanel"; ++tries) {
-            if (Game().Panels().back() == "Prefabs/SignInDialog" && IsShown("SignInDialog/m_BtnGet"))
-                Game().Tap("SignInDialog/m_BtnGet");
-            else
-                player.TapPlainestButton();
-            Game().Wait(1s);
-        }
+        // The dialogs that open by themselves, the sign-in's among them: at the start, and on coming home, where a
+        // season that has just opened shows its own.
+        const auto collectDialogs = [&](Seconds wait) {
+            Game().Wait(wait);
+            for (int tries = 0; tries < 20 && Game().Panels().back() != "Prefabs/HomePanel"; ++tries) {
+                if (Game().Panels().back() == "Prefabs/SignInDialog" && IsShown("SignInDialog/m_BtnGet"))
+                    Game().Tap("SignInDialog/m_BtnGet");
+                else
+                    player.TapPlainestButton();
+                Game().Wait(1s);
+            }
+        };
+        collectDialogs(2s);
         // Every day that the sign-in lets the player claim.
         for (int day = 1; day <= SignInModel::DayCount; ++day) {
             if (!SignInModel::Instance().CanClaim(day))
@@ -1454,6 +1477,7 @@ protected:
         EXPECT_TRUE(player.ReachBoard());
         EXPECT_TRUE(ReturnHome()) << Join(Game().Panels(), ", ");
         // The chests of this month and the two before, and the daily puzzle.
+        collectDialogs(1s);
         if (TapWhenReady("HomePanel/m_BtnDaily", 5s)) {
             Game().Wait(2s);
             for (const char* button :
@@ -1474,6 +1498,7 @@ protected:
         }
         EXPECT_TRUE(ReturnHome()) << Join(Game().Panels(), ", ");
         // The season.
+        collectDialogs(1s);
         if (TapWhenReady("HomePanel/m_ActHomeItem/m_Btn", 5s) && TapWhenReady("ActPanel/m_PlayBtn", 5s)) {
             EXPECT_TRUE(player.WinLevel());
             Game().Wait(5s);
