@@ -985,6 +985,7 @@ Excuse Excused(const Part& part)
 /// Damages that leave a record that the game itself writes in another state, so that no reading can tell it from a
 /// sound one: each may cost what that state costs, by record, member and form (the value's kind or the value).
 using StateRule = Excuse (*)(const Part& part, const Json& value);
+extern const std::map<std::tuple<std::string, std::string, std::string>, StateRule> OtherStates;
 const std::map<std::tuple<std::string, std::string, std::string>, StateRule> OtherStates{
     // An older release left a stage full and unpaid, which is paid by design: a lower stage whose every task is full
     // may pay the chests of the stages from it up to the sound one.
@@ -998,6 +999,91 @@ const std::map<std::tuple<std::string, std::string, std::string>, StateRule> Oth
              if (isFull)
                  excuse.early += Pays::StageChest(stage);
          }
+         return excuse;
+     }},
+    // A month whose every day is won may have its chest still to take.
+    {{"DailyPuzzleMonthData_*", "/IsRewarded", std::string(Flipped)},
+     [](const Part& part, const Json&) {
+         Excuse excuse;
+         int year = 0, month = 0;
+         std::sscanf(part.key.c_str(), "DailyPuzzleMonthData_%d_%d", &year, &month);
+         if (std::ssize(MemberOr(part.record, "m_CompleteDayLists", Json::array())) ==
+             DateTime::DaysInMonth(year, month))
+             excuse.early = Pays::MonthChest();
+         return excuse;
+     }},
+    // The sign-in moves on a day with each day's visit, claimed or not: a later day with the same days claimed is a
+    // player who came without claiming, who may claim the days between at once, and an earlier one is a day that
+    // isn't here yet. From then on the journey keeps as many days ahead or behind.
+    {{GameDefine::SignInData, "/m_CurDay", std::string(OtherState)},
+     [](const Part& part, const Json& value) {
+         const int sound = part.Sound().get<int>(), other = value.get<int>();
+         std::vector<Worth> gifts;
+         for (int day = std::min(sound, other) + 1; day <= SignInModel::DayCount; ++day)
+             gifts.push_back(Pays::SignInGift(day).first);
+         Worth most{0, 0};
+         for (const auto component : {0, 1}) {
+             std::ranges::sort(gifts, std::greater(), [&](const Worth& gift) { return gift[component]; });
+             for (int day = 0; day < std::abs(other - sound) && day < std::ssize(gifts); ++day)
+                 most[component] += gifts[day][component];
+         }
+         Excuse excuse;
+         if (other > sound) {
+             excuse.early = most;
+         } else {
+             excuse.worth = most;
+             for (int day = other + 1; day <= SignInModel::DayCount; ++day) {
+                 excuse.Add("sign-in day " + std::to_string(day));
+                 excuse.Add(Pays::SignInGift(day).second);
+             }
+         }
+         return excuse;
+     }},
+    // A season of another number is as sound, and leads on to its own next one: the standings and the medals of the
+    // seasons between are what it costs.
+    {{"ActSaveData", "/m_Season", std::string(OtherState)},
+     [](const Part& part, const Json& value) {
+         Excuse excuse;
+         excuse.Add("season ");
+         const int sound = part.Sound().get<int>(), other = value.get<int>();
+         for (int season = std::min(sound, other); season <= std::max(sound, other) + 1; ++season) {
+             for (const int medal : Pays::MedalsFrom(season, 1))
+                 excuse.Add("medal " + std::to_string(medal));
+         }
+         return excuse;
+     }},
+    // A board dealt the day before is as sound, and a new one is dealt today: the board is what it costs, with the
+    // chests of the stages still to come.
+    {{GameDefine::DailyTaskData, "/m_TimeStamp", std::string(OneLower)},
+     [](const Part& part, const Json&) {
+         Excuse excuse;
+         excuse.Add("task ");
+         for (int stage = MemberOr(part.record, "m_Stage", 1); stage <= TaskConst::StageCount; ++stage)
+             excuse.worth += Pays::StageChest(stage);
+         return excuse;
+     }},
+    // A clock put back deals a board on a later day: then today's is dealt anew, as for the day before's.
+    {{GameDefine::DailyTaskData, "/m_TimeStamp", std::string(YearAhead)},
+     [](const Part& part, const Json& value) {
+         return OtherStates.at({part.key, "/m_TimeStamp", std::string(OneLower)})(part, value);
+     }},
+    // An older release left the last stage full and unpaid, which is paid by design.
+    {{GameDefine::DailyTaskData, "/m_IsAllComplete", std::string(Flipped)},
+     [](const Part& part, const Json&) {
+         Excuse excuse;
+         const int stage = MemberOr(part.record, "m_Stage", 1);
+         const bool isFull = std::ranges::all_of(part.record["m_StageTaskLists"], [&](const Json& task) {
+             return task["m_CurCount"].get<int>() >= task["m_TotalLists"][stage - 1].get<int>();
+         });
+         if (part.Sound().get<bool>() && isFull)
+             excuse.early = Pays::StageChest(stage);
+         return excuse;
+     }},
+    // The contest's score below the player's row's: the lower of the two is taken.
+    {{RankConst::RankDataKey, "/m_Score", std::string(OneLower)},
+     [](const Part&, const Json&) {
+         Excuse excuse;
+         excuse.Add("contest score");
          return excuse;
      }},
     // An opponent's score one lower is another contest as sound, which the player may end a place higher in.
@@ -1078,7 +1164,8 @@ MemberDamage Damaged(const std::string& key, const Json& record, const Json::jso
     if (!form.value && form.name == "repeated" && key == GameDefine::SignInData)
         excuse = SignInDay(excuse, std::stoi(where.back()) + 2);
     for (const std::string& name : {form.kind, form.name}) {
-        if (const auto state = OtherStates.find({key, PatternOf(where), name}); state != OtherStates.end())
+        const std::string record = key.starts_with("DailyPuzzleMonthData_") ? "DailyPuzzleMonthData_*" : key;
+        if (const auto state = OtherStates.find({record, PatternOf(where), name}); state != OtherStates.end())
             excuse += state->second(part, damaged[where]);
     }
     MemberDamage damage{key, where.to_string() + ' ' + form.name, ToJsonText(damaged), excuse, form.kind};
@@ -1090,6 +1177,15 @@ MemberDamage Damaged(const std::string& key, const Json& record, const Json::jso
 
 constexpr std::string_view BothUnread = "two members unread";
 
+/// Pairs of members one of which follows from the other: with both unread, nothing tells what they held together, and
+/// that is what the pair may cost beyond each one's own worth.
+const std::map<std::tuple<std::string, std::string, std::string>, std::vector<std::string>> JointWorths{
+    {{RankConst::RankDataKey, "/m_BotDataLists", "/m_Score"}, {"contest score"}},
+    {{GameDefine::DailyTaskData, "/m_Stage", "/m_StageTaskLists"}, {"task stage"}},
+    {{GameDefine::DailyTaskData, "/m_IsAllComplete", "/m_StageTaskLists"}, {"task board done"}},
+    {{"DailyPuzzleMonthData_*", "/m_CompleteDayLists", "/IsAllComplete"}, {"chest taken"}},
+};
+
 /// Two members of one record, each in a form that doesn't read: a number in a text's place, a text in the others'.
 MemberDamage DamagedPair(const std::string& key, const Json& record, const Json::json_pointer& first,
                          const Json::json_pointer& second)
@@ -1099,6 +1195,17 @@ MemberDamage DamagedPair(const std::string& key, const Json& record, const Json:
     for (const Json::json_pointer& member : {first, second}) {
         damaged[member] = record[member].is_string() ? Json(-1) : Json("x");
         excuse += Excused({key, record, member});
+    }
+    const bool isMonth = key.starts_with("DailyPuzzleMonthData_");
+    for (const auto& [one, other] : {std::pair(first, second), std::pair(second, first)}) {
+        const auto joint =
+            JointWorths.find({isMonth ? "DailyPuzzleMonthData_*" : key, one.to_string(), other.to_string()});
+        if (joint == JointWorths.end())
+            continue;
+        for (const std::string& name : joint->second)
+            excuse.Add(isMonth ? "daily " + key.substr(21) + ' ' + name : name);
+        if (isMonth && !MemberOr(record, "IsRewarded", true))
+            excuse.worth += Pays::MonthChest(); // A month won whole whose chest is still to take.
     }
     return {key, first.to_string() + '+' + second.to_string() + " unread", ToJsonText(damaged), excuse,
             std::string(BothUnread)};
