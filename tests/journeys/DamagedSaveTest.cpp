@@ -4,24 +4,32 @@
 #include "core/Strings.h"
 #include "foundation/panels/UIManager.h"
 #include "foundation/storage/GameDefine.h"
+#include "game/activity/ActConfig.h"
 #include "game/activity/ActManager.h"
+#include "game/activity/ActSaveData.h"
 #include "game/daily/DailyPuzzleMonthData.h"
 #include "game/data/DataManager.h"
 #include "game/level/GameController.h"
 #include "game/level/GamePanel.h"
 #include "game/level/RewardInfo.h"
 #include "game/rank/RankData.h"
+#include "game/rank/RankOpponents.h"
 #include "game/rating/RateController.h"
 #include "game/signin/SignInModel.h"
+#include "game/tasks/TaskData.h"
 #include "platform/StoreFile.h"
+#include "rules/CardConstant.h"
 #include "support/FakeBackend.h"
 #include "support/Mutator.h"
 #include "support/ProgressionTest.h"
 #include "support/SentEvents.h"
 #include "support/Soak.h"
 
+#include <array>
 #include <cmath>
 #include <set>
+#include <span>
+#include <tuple>
 
 namespace mahjong {
 namespace {
@@ -313,9 +321,10 @@ protected:
         }
     }
 
+    DateTime m_SavedAt;
+
 private:
     FakeBackend m_Backend;
-    DateTime m_SavedAt;
 };
 
 /// Another program, or a person, may store a number as a text or a name as a number.
@@ -398,6 +407,8 @@ struct Holdings {
     int shuffles = 0;
     int owed = 0; ///< Chests still owed; their props are counted above.
     std::map<std::string, int> held;
+
+    bool operator==(const Holdings&) const = default;
 };
 
 /// Hints, then shuffles.
@@ -411,14 +422,39 @@ Worth WorthOf(const std::vector<RewardInfo>& rewards)
     return worth;
 }
 
+/// The game's own tables that the sweep's ranges and worths are drawn from, read from the game once it has started, so
+/// that where the game's tables change the sweep follows them.
+struct ShippedTables {
+    int bgThemes = 0;
+    int tileThemes = 0;
+    int heads = 0; ///< Of the contest's rows: the drawn ones and the player's own pictures.
+    int names = 0;
+    std::vector<ActConfig> seasons;
+    std::map<int, std::vector<RewardInfo>> signInProps; ///< Of each day that gives no theme.
+};
+ShippedTables Shipped;
+
 /// What the game gives for the paying states that the fixtures reach.
 namespace Pays {
 constexpr int FreeThemes = 3; ///< Themes 0 to 2 of each kind are always owned.
-const Worth MonthChest{3, 3};
+
+Worth MonthChest()
+{
+    return WorthOf(RewardInfo::GetCompleteReward(0, GameMode::Daily));
+}
 
 Worth Settlement(int place)
 {
     return WorthOf(RewardInfo::GetCompleteReward(place, GameMode::Rank));
+}
+
+/// The most that a place one higher adds to a contest's settlement.
+Worth OnePlaceUp()
+{
+    Worth most{0, 0};
+    for (int place = 2; place <= RankConst::RowCount; ++place)
+        most = glm::max(most, Settlement(place - 1) - Settlement(place));
+    return most;
 }
 
 Worth StageChest(int stage)
@@ -429,23 +465,25 @@ Worth StageChest(int stage)
 /// A sign-in day's gift: its props, or the theme that it unlocks.
 std::pair<Worth, std::string> SignInGift(int day)
 {
-    static const std::map<int, Worth> props{{1, {1, 0}}, {2, {0, 1}}, {4, {0, 2}}, {5, {2, 0}}, {6, {2, 2}}};
     if (day == SignInModel::ThemeBgDay)
         return {{0, 0}, "theme bg " + std::to_string(SignInModel::ThemeBgID)};
     if (day == SignInModel::ThemeTileDay)
         return {{0, 0}, "theme tile " + std::to_string(SignInModel::ThemeTileID)};
-    const auto found = props.find(day);
-    return {found == props.end() ? Worth{0, 0} : found->second, ""};
+    const auto found = Shipped.signInProps.find(day);
+    return {found == Shipped.signInProps.end() ? Worth{0, 0} : WorthOf(found->second), ""};
 }
 
 /// The medals that season's levels from `level` on would give.
 std::vector<int> MedalsFrom(int season, int level)
 {
     std::vector<int> medals;
-    const int levels[] = {20, 50, 90};
-    for (int k = 0; k < 3; ++k) {
-        if (levels[k] >= level)
-            medals.push_back(3 * (season - 1) + k + 1);
+    for (const ActConfig& config : Shipped.seasons) {
+        if (config.m_SeasonId != season)
+            continue;
+        for (const ActRewardInfo& reward : config.m_ActRewardInfoList) {
+            if (reward.m_Level >= level)
+                medals.push_back(int(reward.m_MedalsType));
+        }
     }
     return medals;
 }
@@ -574,59 +612,69 @@ const Fixture Fixtures[] = {
      {{"sign-in day 2", 1}}},
 };
 
-/// What the game itself can write in a member: from `low` to `high`, in steps. A value one step past either end is
-/// one that can't be.
+/// What the game itself can write in a member: from `low` to `high`, in steps. A value one step past either end, or
+/// between two steps, is one that can't be; where the game's reader declares the range (`isDeclared`), such a value
+/// must be logged as one that doesn't read, so that the sweep and the game can't disagree unseen. A state member's
+/// every other value is swept too.
 struct Range {
     std::int64_t low;
     std::int64_t high;
     std::int64_t step = 1;
-};
-
-/// The counts that the shipped tables set, read from the game once it has started.
-struct ShippedCounts {
-    int bgThemes = 0;
-    int tileThemes = 0;
-    int heads = 0;
-    int names = 0;
+    bool isState = false;
+    bool isDeclared = true;
 };
 
 /// The midnight that begins the day of the journeys, in Unix seconds, and a day.
 constexpr std::int64_t Today = 1772323200, DaySeconds = 86400;
 
 /// Each member's range, by record and member; a list's items are "*". Members without one are texts, dates, flags and
-/// the props of a level's board.
-std::optional<Range> RangeOf(const std::string& key, const std::string& member, const ShippedCounts& counts)
+/// the props of a level's board, and those that the game reads up to the most that the type holds.
+std::optional<Range> RangeOf(const std::string& key, const std::string& member)
 {
     using Table = std::map<std::pair<std::string, std::string>, Range>;
+    const int lastSeason = Shipped.seasons.empty() ? 0 : Shipped.seasons.back().m_SeasonId;
+    int lastLevel = 0;
+    for (const ActConfig& season : Shipped.seasons)
+        lastLevel = std::max(lastLevel, season.m_LevelCount + 1); // The level past the last is the finished season's.
     const Table table{
-        {{GameDefine::SignInData, "/m_CurDay"}, {1, SignInModel::DayCount}},
-        {{GameDefine::SignInData, "/m_LastTime"}, {0, Today, DaySeconds}},
+        {{GameDefine::SignInData, "/m_CurDay"}, {.low = 1, .high = SignInModel::DayCount, .isState = true}},
+        // Checked against the clock, not declared: a clock put back writes a later day.
+        {{GameDefine::SignInData, "/m_LastTime"}, {.low = 0, .high = Today, .step = DaySeconds, .isDeclared = false}},
         {{GameDefine::SignInData, "/m_RewardDayLists/*"}, {1, SignInModel::DayCount}},
-        {{GameDefine::DailyTaskData, "/m_Stage"}, {1, 3}},
+        {{GameDefine::DailyTaskData, "/m_Stage"}, {.low = 1, .high = TaskConst::StageCount, .isState = true}},
         // A clock put back deals a board on a later day than today's.
         {{GameDefine::DailyTaskData, "/m_TimeStamp"}, {0, std::numeric_limits<int>::max(), DaySeconds}},
-        {{GameDefine::DailyTaskData, "/m_StageTaskLists/*/m_TaskEnum"}, {0, 2}},
-        {{GameDefine::DailyTaskData, "/m_StageTaskLists/*/m_CardIndex"}, {0, 34}},
-        {{GameDefine::DailyTaskData, "/m_StageTaskLists/*/m_TotalLists/*"}, {1, 8}},
-        {{GameDefine::DailyTaskData, "/m_StageTaskLists/*/m_CurCount"}, {0, 8}},
-        {{GameDefine::DailyTaskData, "/m_StageTaskLists/*/m_LastCount"}, {0, 8}},
-        {{RankConst::RankDataKey, "/m_BotDataLists/*/m_HeadId"}, {0, counts.heads - 1}},
-        {{RankConst::RankDataKey, "/m_BotDataLists/*/m_NameId"}, {RankBotData::SelfNameId, counts.names - 1}},
+        {{GameDefine::DailyTaskData, "/m_StageTaskLists/*/m_TaskEnum"},
+         {.low = int(TaskEnum::Match), .high = int(TaskEnum::Success), .isState = true}},
+        {{GameDefine::DailyTaskData, "/m_StageTaskLists/*/m_CardIndex"}, {0, CardConstant::OrdinaryFaceCount}},
+        // The targets and counts read up to the most that an int holds; a count above its target is capped.
+        {{GameDefine::DailyTaskData, "/m_StageTaskLists/*/m_TotalLists/*"}, {1, std::numeric_limits<int>::max()}},
+        {{GameDefine::DailyTaskData, "/m_StageTaskLists/*/m_CurCount"}, {0, std::numeric_limits<int>::max()}},
+        {{GameDefine::DailyTaskData, "/m_StageTaskLists/*/m_LastCount"}, {0, std::numeric_limits<int>::max()}},
+        {{RankConst::RankDataKey, "/m_BotDataLists/*/m_HeadId"},
+         {0, std::max(RankConst::BotHeadCount, Shipped.heads) - 1}},
+        {{RankConst::RankDataKey, "/m_BotDataLists/*/m_NameId"}, {RankBotData::SelfNameId, Shipped.names - 1}},
         {{RankConst::RankDataKey, "/m_BotDataLists/*/m_Score"}, {0, std::numeric_limits<int>::max()}},
         {{RankConst::RankDataKey, "/m_Score"}, {0, std::numeric_limits<int>::max()}},
-        {{RankConst::RankDataKey, "/m_CardID"}, {0, RankConst::RankIconNum - 1}},
-        {{RankConst::RankDataKey, "/m_StateType"}, {0, int(RankStataType::End)}},
-        {{RankConst::RankDataKey, "/m_RandomBotDif"}, {0, 10, 2}},
-        {{GameDefine::ThemeUnLockData, "/m_BgLists/*"}, {0, counts.bgThemes - 1}},
-        {{GameDefine::ThemeUnLockData, "/m_TileLists/*"}, {0, counts.tileThemes - 1}},
-        {{"ActSaveData", "/m_Season"}, {0, 4}},
-        {{"ActSaveData", "/m_State"}, {0, 3}},
-        {{"ActSaveData", "/m_CurLevel"}, {0, 91}},
-        {{"ActSaveData", "/m_LevelGroupId"}, {1, 1}},
-        {{ActManager::Const::CollectMedalsList, "/*"}, {1, 12}},
-        {{GameDefine::PendingRewards, "/*/occasion"}, {0, int(GameMode::Rank)}},
-        {{GameDefine::PendingRewards, "/*/hints"}, {0, 3}}, // A month's chest is the biggest.
-        {{GameDefine::PendingRewards, "/*/shuffles"}, {0, 3}},
+        {{RankConst::RankDataKey, "/m_CardID"}, {.low = 0, .high = RankConst::RankIconNum - 1, .isState = true}},
+        {{RankConst::RankDataKey, "/m_StateType"},
+         {.low = int(RankStataType::Lock), .high = int(RankStataType::End), .isState = true}},
+        // The handicap is drawn even.
+        {{RankConst::RankDataKey, "/m_RandomBotDif"}, {0, RankOpponents::MaxHandicap, 2}},
+        // An owned theme is kept whatever today's table holds.
+        {{GameDefine::ThemeUnLockData, "/m_BgLists/*"}, {0, std::numeric_limits<int>::max()}},
+        {{GameDefine::ThemeUnLockData, "/m_TileLists/*"}, {0, std::numeric_limits<int>::max()}},
+        {{"ActSaveData", "/m_Season"}, {.low = 0, .high = lastSeason, .isState = true}},
+        {{"ActSaveData", "/m_State"},
+         {.low = int(ActSaveData::State::Lock), .high = int(ActSaveData::State::TimeEnd), .isState = true}},
+        {{"ActSaveData", "/m_CurLevel"}, {0, lastLevel}},
+        {{"ActSaveData", "/m_LevelGroupId"},
+         {*std::ranges::min_element(ActManager::Const::GroupIdList),
+          *std::ranges::max_element(ActManager::Const::GroupIdList)}},
+        {{ActManager::Const::CollectMedalsList, "/*"}, {int(TrophyType::Medals1), int(TrophyType::Medals12)}},
+        {{GameDefine::PendingRewards, "/*/occasion"}, {int(GameMode::None), int(GameMode::Rank)}},
+        {{GameDefine::PendingRewards, "/*/hints"}, {0, RewardInfo::MostOfAKindInAChest}},
+        {{GameDefine::PendingRewards, "/*/shuffles"}, {0, RewardInfo::MostOfAKindInAChest}},
     };
     if (key.starts_with("DailyPuzzleMonthData_") && member == "/m_CompleteDayLists/*") {
         int year = 0, month = 0;
@@ -653,10 +701,24 @@ std::string PatternOf(const Json::json_pointer& where)
 struct Form {
     std::string name;
     std::optional<Json> value; ///< None: taken out of its object, or repeated in its list.
+    std::string kind = name;   ///< For the figures: the name, or the kind of value put there.
 };
 
-/// "x", null and removal; each other JSON kind in the sound value's place, -1 standing for a number; the numbers just
-/// past the member's range at either end; and a list's item repeated right after itself, where no item may repeat.
+constexpr std::string_view PastRange = "past its range", OffStep = "between two steps", Flipped = "a flag flipped",
+                           OtherState = "another state's value", OneLower = "one lower", YearAhead = "a year ahead";
+
+/// The same date-time text a year later, if it is one.
+std::optional<std::string> YearAfter(const std::string& text)
+{
+    if (!DateTime::Parse(text) || text.size() < 4 || !std::all_of(text.begin(), text.begin() + 4, isdigit))
+        return std::nullopt;
+    return std::to_string(std::stoi(text.substr(0, 4)) + 1) + text.substr(4);
+}
+
+/// "x", null and removal; each other JSON kind in the sound value's place, -1 standing for a number; a flag flipped;
+/// the numbers just past the member's range at either end, and one between two of its steps; a state member's every
+/// other value, and another member's value one step lower; a date a year ahead; and a list's item repeated right
+/// after itself, where no item may repeat.
 std::vector<Form> FormsOf(const Json& sound, bool isInObject, bool isListItem, bool canRepeat,
                           const std::optional<Range>& range)
 {
@@ -673,11 +735,34 @@ std::vector<Form> FormsOf(const Json& sound, bool isInObject, bool isListItem, b
         forms.push_back({"{}", Json::object()});
     if (!sound.is_boolean())
         forms.push_back({"true", Json(true)});
+    else
+        forms.push_back({sound.get<bool>() ? "false" : "true", Json(!sound.get<bool>()), std::string(Flipped)});
+    const auto number = [&](std::int64_t value, std::string_view kind) {
+        forms.push_back({std::to_string(value), Json(value), std::string(kind)});
+    };
     if (range && sound.is_number_integer()) {
+        const std::int64_t value = sound.get<std::int64_t>();
         for (const std::int64_t past : {range->low - range->step, std::int64_t(range->high) + range->step}) {
             if (past != -1 && past < std::numeric_limits<int>::max())
-                forms.push_back({std::to_string(past), Json(past)});
+                number(past, PastRange);
         }
+        if (range->step > 1)
+            number(value + 1 <= range->high ? value + 1 : value - 1, OffStep);
+        if (range->isState) {
+            for (std::int64_t other = range->low; other <= range->high; other += range->step) {
+                if (other != value && other != -1)
+                    number(other, OtherState);
+            }
+        } else if (value - range->step >= range->low && value - range->step != -1) {
+            number(value - range->step, OneLower);
+        }
+        if (range->step == DaySeconds)
+            number(value + 365 * DaySeconds, YearAhead);
+    }
+    if (sound.is_string()) {
+        if (const std::optional<std::string> later = YearAfter(sound.get<std::string>()))
+            forms.push_back(
+                {ReplaceAll(ToJsonText(Json(*later)), " ", "\\u0020"), Json(*later), std::string(YearAhead)});
     }
     if (isListItem && !canRepeat)
         forms.push_back({"repeated", std::nullopt});
@@ -697,6 +782,19 @@ struct Excuse {
         if (!name.empty())
             held.push_back(name);
         worth += value;
+    }
+
+    /// Both parts' worth, for two damaged at once.
+    Excuse& operator+=(const Excuse& other)
+    {
+        held.insert(held.end(), other.held.begin(), other.held.end());
+        for (const auto& [name, floor] : other.floors) {
+            const auto [found, isNew] = floors.insert({name, floor});
+            found->second = std::min(found->second, floor);
+        }
+        worth += other.worth;
+        early += other.early;
+        return *this;
     }
 };
 
@@ -778,9 +876,9 @@ const std::map<std::pair<std::string, std::string>, ExcuseRule> ExcuseRules{
     {{GameDefine::SignInData, "/m_CurDay"}, [](const Part& part) { return SignInDay({}, part.Sound().get<int>()); }},
     {{GameDefine::SignInData, "/m_LastTime"},
      [](const Part& part) {
-         Excuse excuse;
-         if (const int next = part.record["m_CurDay"].get<int>() + 1; next <= SignInModel::DayCount)
-             excuse.early = Pays::SignInGift(next).first;
+         Excuse excuse; // The journey stays a day ahead from then on: any later day's gift may come a visit early.
+         for (int next = part.record["m_CurDay"].get<int>() + 1; next <= SignInModel::DayCount; ++next)
+             excuse.early = glm::max(excuse.early, Pays::SignInGift(next).first);
          return excuse;
      }},
     // Without the list, whether the current day was claimed can't be told: the safe reading counts it as claimed.
@@ -822,7 +920,7 @@ const std::map<std::pair<std::string, std::string>, ExcuseRule> ExcuseRules{
      [](const Part& part) {
          Excuse excuse;
          if (!part.Sound().get<bool>())
-             excuse.Add("daily " + part.key.substr(21) + " chest taken", Pays::MonthChest);
+             excuse.Add("daily " + part.key.substr(21) + " chest taken", Pays::MonthChest());
          return excuse;
      }},
     {{"ActSaveData", "/m_Season"},
@@ -884,13 +982,170 @@ Excuse Excused(const Part& part)
     return rule == ExcuseRules.end() ? Excuse() : rule->second(part);
 }
 
-/// One member or item of a record damaged in one way.
+/// Damages that leave a record that the game itself writes in another state, so that no reading can tell it from a
+/// sound one: each may cost what that state costs, by record, member and form (the value's kind or the value).
+using StateRule = Excuse (*)(const Part& part, const Json& value);
+extern const std::map<std::tuple<std::string, std::string, std::string>, StateRule> OtherStates;
+const std::map<std::tuple<std::string, std::string, std::string>, StateRule> OtherStates{
+    // An older release left a stage full and unpaid, which is paid by design: a lower stage whose every task is full
+    // may pay the chests of the stages from it up to the sound one.
+    {{GameDefine::DailyTaskData, "/m_Stage", std::string(OtherState)},
+     [](const Part& part, const Json& value) {
+         Excuse excuse;
+         for (int stage = value.get<int>(); stage < part.Sound().get<int>(); ++stage) {
+             const bool isFull = std::ranges::all_of(part.record["m_StageTaskLists"], [&](const Json& task) {
+                 return task["m_CurCount"].get<int>() >= task["m_TotalLists"][stage - 1].get<int>();
+             });
+             if (isFull)
+                 excuse.early += Pays::StageChest(stage);
+         }
+         return excuse;
+     }},
+    // A month whose every day is won may have its chest still to take.
+    {{"DailyPuzzleMonthData_*", "/IsRewarded", std::string(Flipped)},
+     [](const Part& part, const Json&) {
+         Excuse excuse;
+         int year = 0, month = 0;
+         std::sscanf(part.key.c_str(), "DailyPuzzleMonthData_%d_%d", &year, &month);
+         if (std::ssize(MemberOr(part.record, "m_CompleteDayLists", Json::array())) ==
+             DateTime::DaysInMonth(year, month))
+             excuse.early = Pays::MonthChest();
+         return excuse;
+     }},
+    // The sign-in moves on a day with each day's visit, claimed or not: a later day with the same days claimed is a
+    // player who came without claiming, who may claim the days between at once, and an earlier one is a day that
+    // isn't here yet. From then on the journey keeps as many days ahead or behind.
+    {{GameDefine::SignInData, "/m_CurDay", std::string(OtherState)},
+     [](const Part& part, const Json& value) {
+         const int sound = part.Sound().get<int>(), other = value.get<int>();
+         std::vector<Worth> gifts;
+         for (int day = std::min(sound, other) + 1; day <= SignInModel::DayCount; ++day)
+             gifts.push_back(Pays::SignInGift(day).first);
+         Worth most{0, 0};
+         for (const auto component : {0, 1}) {
+             std::ranges::sort(gifts, std::greater(), [&](const Worth& gift) { return gift[component]; });
+             for (int day = 0; day < std::abs(other - sound) && day < std::ssize(gifts); ++day)
+                 most[component] += gifts[day][component];
+         }
+         Excuse excuse;
+         if (other > sound) {
+             excuse.early = most;
+         } else {
+             excuse.worth = most;
+             for (int day = other + 1; day <= SignInModel::DayCount; ++day) {
+                 excuse.Add("sign-in day " + std::to_string(day));
+                 excuse.Add(Pays::SignInGift(day).second);
+             }
+         }
+         return excuse;
+     }},
+    // A season of another number is as sound, and leads on to its own next one: the standings and the medals of the
+    // seasons between are what it costs.
+    {{"ActSaveData", "/m_Season", std::string(OtherState)},
+     [](const Part& part, const Json& value) {
+         Excuse excuse;
+         excuse.Add("season ");
+         const int sound = part.Sound().get<int>(), other = value.get<int>();
+         for (int season = std::min(sound, other); season <= std::max(sound, other) + 1; ++season) {
+             for (const int medal : Pays::MedalsFrom(season, 1))
+                 excuse.Add("medal " + std::to_string(medal));
+         }
+         return excuse;
+     }},
+    // A board dealt the day before is as sound, and a new one is dealt today: the board is what it costs, with the
+    // chests of the stages still to come.
+    {{GameDefine::DailyTaskData, "/m_TimeStamp", std::string(OneLower)},
+     [](const Part& part, const Json&) {
+         Excuse excuse;
+         excuse.Add("task ");
+         for (int stage = MemberOr(part.record, "m_Stage", 1); stage <= TaskConst::StageCount; ++stage)
+             excuse.worth += Pays::StageChest(stage);
+         return excuse;
+     }},
+    // A clock put back deals a board on a later day: then today's is dealt anew, as for the day before's.
+    {{GameDefine::DailyTaskData, "/m_TimeStamp", std::string(YearAhead)},
+     [](const Part& part, const Json& value) {
+         return OtherStates.at({part.key, "/m_TimeStamp", std::string(OneLower)})(part, value);
+     }},
+    // An older release left the last stage full and unpaid, which is paid by design.
+    {{GameDefine::DailyTaskData, "/m_IsAllComplete", std::string(Flipped)},
+     [](const Part& part, const Json&) {
+         Excuse excuse;
+         const int stage = MemberOr(part.record, "m_Stage", 1);
+         const bool isFull = std::ranges::all_of(part.record["m_StageTaskLists"], [&](const Json& task) {
+             return task["m_CurCount"].get<int>() >= task["m_TotalLists"][stage - 1].get<int>();
+         });
+         if (part.Sound().get<bool>() && isFull)
+             excuse.early = Pays::StageChest(stage);
+         return excuse;
+     }},
+    // The contest's score below the player's row's: the lower of the two is taken.
+    {{RankConst::RankDataKey, "/m_Score", std::string(OneLower)},
+     [](const Part&, const Json&) {
+         Excuse excuse;
+         excuse.Add("contest score");
+         return excuse;
+     }},
+    // An opponent's score one lower is another contest as sound, which the player may end a place higher in.
+    {{RankConst::RankDataKey, "/m_BotDataLists/*/m_Score", std::string(OneLower)},
+     [](const Part& part, const Json&) {
+         Excuse excuse;
+         if (MemberOr(part.record["m_BotDataLists"][part.Place(1)], "m_NameId", 0) != RankBotData::SelfNameId) {
+             excuse.Add("contest place");
+             excuse.early = Pays::OnePlaceUp();
+         }
+         return excuse;
+     }},
+    // A clock put back writes a contest's end a year ahead, and the contest then runs on: its standing is what it
+    // costs.
+    {{RankConst::RankDataKey, "/m_EndTime", std::string(YearAhead)},
+     [](const Part& part, const Json&) {
+         Excuse excuse = ContestRows(part.record);
+         excuse.Add("contest ");
+         return excuse;
+     }},
+    // A contest not yet open whose rows read is one that the game deals before it opens.
+    {{RankConst::RankDataKey, "/m_StateType", std::to_string(int(RankStataType::Lock))},
+     [](const Part& part, const Json&) {
+         Excuse excuse = ContestRows(part.record);
+         excuse.Add("contest ");
+         return excuse;
+     }},
+    // A clock put back writes a season's end a year ahead: that season runs on, and the next doesn't open.
+    {{"ActSaveData", "/m_EndTime", std::string(YearAhead)},
+     [](const Part& part, const Json&) {
+         Excuse excuse;
+         excuse.Add("season ");
+         for (const int medal : Pays::MedalsFrom(part.record["m_Season"].get<int>(), 1))
+             excuse.Add("medal " + std::to_string(medal));
+         return excuse;
+     }},
+};
+
+/// One member or item of a record damaged in one way, or two members of one record at once.
 struct MemberDamage {
     std::string key;
-    std::string where; ///< A JSON pointer, and the form.
+    std::string where; ///< A JSON pointer, or two joined by "+", and the form.
     std::string value;
     Excuse excuse;
+    std::string kind; ///< The form's kind, for the figures.
+    /// Where the damaged value is one that the game's reader must log as one that doesn't read: the part as the log
+    /// names it, "m_BotDataLists[3].m_HeadId".
+    std::string unread;
+    std::vector<std::string> kept; ///< Holdings that the damaged journey must still hold on each day.
 };
+
+/// The part as the reader's log names it: "/m_BotDataLists/3/m_HeadId" is "m_BotDataLists[3].m_HeadId".
+std::string LoggedName(const Json::json_pointer& where)
+{
+    std::string name;
+    for (Json::json_pointer rest = where; !rest.empty(); rest = rest.parent_pointer()) {
+        const std::string& token = rest.back();
+        const bool isPlace = !token.empty() && std::ranges::all_of(token, [](char c) { return std::isdigit(c); });
+        name.insert(0, isPlace ? '[' + token + ']' : (rest.parent_pointer().empty() ? "" : ".") + token);
+    }
+    return name;
+}
 
 MemberDamage Damaged(const std::string& key, const Json& record, const Json::json_pointer& where, const Form& form)
 {
@@ -903,29 +1158,82 @@ MemberDamage Damaged(const std::string& key, const Json& record, const Json::jso
         Json& list = damaged[where.parent_pointer()];
         list.insert(list.begin() + std::stoi(where.back()) + 1, record[where]);
     }
-    Excuse excuse = Excused({key, record, where});
+    const Part part{key, record, where};
+    Excuse excuse = Excused(part);
     // A day claimed that repeats one before it reads as one that doesn't, which is the day of its own place.
     if (!form.value && form.name == "repeated" && key == GameDefine::SignInData)
         excuse = SignInDay(excuse, std::stoi(where.back()) + 2);
-    return {key, where.to_string() + ' ' + form.name, ToJsonText(damaged), excuse};
+    for (const std::string& name : {form.kind, form.name}) {
+        const std::string record = key.starts_with("DailyPuzzleMonthData_") ? "DailyPuzzleMonthData_*" : key;
+        if (const auto state = OtherStates.find({record, PatternOf(where), name}); state != OtherStates.end())
+            excuse += state->second(part, damaged[where]);
+    }
+    MemberDamage damage{key, where.to_string() + ' ' + form.name, ToJsonText(damaged), excuse, form.kind};
+    const std::optional<Range> range = RangeOf(key, PatternOf(where));
+    if (range && range->isDeclared && (form.kind == PastRange || form.kind == OffStep))
+        damage.unread = LoggedName(where);
+    return damage;
 }
 
-/// Each member and item of a record, at any depth, in each form.
+constexpr std::string_view BothUnread = "two members unread";
+
+/// Pairs of members one of which follows from the other: with both unread, nothing tells what they held together, and
+/// that is what the pair may cost beyond each one's own worth.
+const std::map<std::tuple<std::string, std::string, std::string>, std::vector<std::string>> JointWorths{
+    {{RankConst::RankDataKey, "/m_BotDataLists", "/m_Score"}, {"contest score"}},
+    {{GameDefine::DailyTaskData, "/m_Stage", "/m_StageTaskLists"}, {"task stage"}},
+    {{GameDefine::DailyTaskData, "/m_IsAllComplete", "/m_StageTaskLists"}, {"task board done"}},
+    {{"DailyPuzzleMonthData_*", "/m_CompleteDayLists", "/IsAllComplete"}, {"chest taken"}},
+};
+
+/// Two members of one record, each in a form that doesn't read: a number in a text's place, a text in the others'.
+MemberDamage DamagedPair(const std::string& key, const Json& record, const Json::json_pointer& first,
+                         const Json::json_pointer& second)
+{
+    Json damaged = record;
+    Excuse excuse;
+    for (const Json::json_pointer& member : {first, second}) {
+        damaged[member] = record[member].is_string() ? Json(-1) : Json("x");
+        excuse += Excused({key, record, member});
+    }
+    const bool isMonth = key.starts_with("DailyPuzzleMonthData_");
+    for (const auto& [one, other] : {std::pair(first, second), std::pair(second, first)}) {
+        const auto joint =
+            JointWorths.find({isMonth ? "DailyPuzzleMonthData_*" : key, one.to_string(), other.to_string()});
+        if (joint == JointWorths.end())
+            continue;
+        for (const std::string& name : joint->second)
+            excuse.Add(isMonth ? "daily " + key.substr(21) + ' ' + name : name);
+        if (isMonth && !MemberOr(record, "IsRewarded", true))
+            excuse.worth += Pays::MonthChest(); // A month won whole whose chest is still to take.
+    }
+    return {key, first.to_string() + '+' + second.to_string() + " unread", ToJsonText(damaged), excuse,
+            std::string(BothUnread)};
+}
+
+/// Each member and item of a record, at any depth, in each form; and each pair of members of each record in it.
 void CollectDamages(const std::string& key, const Json& record, const Json::json_pointer& where,
-                    const ShippedCounts& counts, std::vector<MemberDamage>& damages)
+                    std::vector<MemberDamage>& damages)
 {
     const Json& json = record[where];
     const auto damage = [&](const Json::json_pointer& member) {
-        const std::optional<Range> range = RangeOf(key, PatternOf(member), counts);
+        const std::optional<Range> range = RangeOf(key, PatternOf(member));
         // Two chests of the same content may be owed.
         const bool canRepeat = key == GameDefine::PendingRewards && where.empty();
         for (const Form& form : FormsOf(record[member], json.is_object(), json.is_array(), canRepeat, range))
             damages.push_back(Damaged(key, record, member, form));
-        CollectDamages(key, record, member, counts, damages);
+        CollectDamages(key, record, member, damages);
     };
     if (json.is_object()) {
-        for (const auto& [name, value] : json.items())
+        std::vector<Json::json_pointer> members;
+        for (const auto& [name, value] : json.items()) {
             damage(where / name);
+            members.push_back(where / name);
+        }
+        for (std::size_t first = 0; first < members.size(); ++first) {
+            for (std::size_t second = first + 1; second < members.size(); ++second)
+                damages.push_back(DamagedPair(key, record, members[first], members[second]));
+        }
     } else if (json.is_array()) {
         for (std::size_t item = 0; item < json.size(); ++item)
             damage(where / item);
@@ -933,7 +1241,7 @@ void CollectDamages(const std::string& key, const Json& record, const Json::json
 }
 
 /// The records that a fixture sweeps: those that it sets. The mid-game one sweeps every record of the save.
-std::vector<MemberDamage> MemberDamages(const Save& save, const Save& swept, const ShippedCounts& counts)
+std::vector<MemberDamage> MemberDamages(const Save& save, const Save& swept)
 {
     std::vector<MemberDamage> damages;
     for (const auto& [key, value] : save) {
@@ -944,7 +1252,7 @@ std::vector<MemberDamage> MemberDamages(const Save& save, const Save& swept, con
         const auto* text = std::get_if<std::string>(&value);
         const std::optional<Json> record = text ? TryParseJson(*text) : std::nullopt;
         if (record && record->is_structured() && !record->empty())
-            CollectDamages(key, *record, Json::json_pointer(), counts, damages);
+            CollectDamages(key, *record, Json::json_pointer(), damages);
     }
     return damages;
 }
@@ -997,10 +1305,147 @@ const Seen SeenCases[] = {
     {"mid-game", "ActSaveData", "/m_State", "5"},
     {"mid-game", "ActSaveData", "/m_CurLevel", "\"x\""},
     {"contest ended 2nd", "ActSaveData", "/m_Season", "\"x\""},
+    // A row that repeats the one above it stays in its place, and the player's place with it.
+    {"mid-game", RankConst::RankDataKey, "/m_BotDataLists/2", "repeated"},
+    // The player's row scored above the contest's score, and the contest's below the row's.
+    {"contest ended 7th", RankConst::RankDataKey, "/m_BotDataLists/6/m_Score", "200"},
+    {"contest ended 7th", RankConst::RankDataKey, "/m_Score", "40"},
+    // A season's number that doesn't read, with none of its medals yet.
+    {"mid-game", "ActSaveData", "/m_Season", "\"x\""},
+    {"mid-game", "ActSaveData", "/m_Season", "99"},
+    // A season's state that its level rules out.
+    {"mid-game", "ActSaveData", "/m_State", "0"},
+    {"mid-game", "ActSaveData", "/m_State", "2"},
+    // The next season's start ten years after this one's end.
+    {"contest ended 7th", "ActSaveData", "/m_NextStartTime", "\"2036-03-04T12:00:00Z\""},
+    // Flags that their lists rule out: a month partly won, a week partly claimed, a task board at its second stage.
+    {"mid-game", "DailyPuzzleMonthData_2026_1", "/IsAllComplete", "true"},
+    {"mid-game", "DailyPuzzleMonthData_2026_3", "/IsAllComplete", "true"},
+    {"mid-game", GameDefine::SignInData, "/m_IsAllComplete", "true"},
+    {"contest ended 7th", GameDefine::SignInData, "/m_IsAllComplete", "true"},
+    {"mid-game", GameDefine::DailyTaskData, "/m_IsAllComplete", "true"},
 };
 
-MemberDamage DamagedAsSeen(const Seen& seen, const Save& save)
+/// Cases that change more than one member of a record, which the short form always takes too: the fixture, the record,
+/// the members changed (whose worth the change may cost) and the change, which says what the player must still hold.
+struct WholeCase {
+    std::string_view fixture;
+    std::string key;
+    std::string_view what;
+    std::vector<std::string> members;
+    std::vector<std::string> (*change)(Json& record);
+};
+
+const WholeCase WholeCases[] = {
+    // A row bearing the name of the row above it; four such rows above the player.
+    {"mid-game",
+     RankConst::RankDataKey,
+     "row 5 named as row 4",
+     {"/m_BotDataLists/4/m_NameId"},
+     [](Json& contest) {
+         Json& rows = contest["m_BotDataLists"];
+         rows[4]["m_NameId"] = rows[3]["m_NameId"];
+         return std::vector<std::string>();
+     }},
+    {"contest ended 7th",
+     RankConst::RankDataKey,
+     "rows 2 to 5 named as row 1",
+     {},
+     [](Json& contest) {
+         Json& rows = contest["m_BotDataLists"];
+         for (int row = 1; row <= 4; ++row)
+             rows[row]["m_NameId"] = rows[row - 1]["m_NameId"];
+         return std::vector<std::string>();
+     }},
+    // A saved board whose contest count is more than the tiles of its face that it ever held.
+    {"mid-game",
+     GameDefine::LevelHistoryStr,
+     "RankCardID 5, RankCardCount 90",
+     {},
+     [](Json& board) {
+         board["RankCardID"] = 5;
+         board["RankCardCount"] = 90;
+         return std::vector<std::string>();
+     }},
+    // A season still marked running whose end passed while the game was closed, its number unread.
+    {"contest ended 2nd",
+     "ActSaveData",
+     "running past its end, m_Season \"x\"",
+     {"/m_Season"},
+     [](Json& season) {
+         season["m_State"] = int(ActSaveData::State::Ing);
+         season["m_Season"] = "x";
+         return std::vector<std::string>();
+     }},
+    {"contest ended 2nd",
+     "ActSaveData",
+     "running past its end, m_Season -1",
+     {"/m_Season"},
+     [](Json& season) {
+         season["m_State"] = int(ActSaveData::State::Ing);
+         season["m_Season"] = -1;
+         return std::vector<std::string>();
+     }},
+    {"contest ended 2nd",
+     "ActSaveData",
+     "running past its end, m_Season 99",
+     {"/m_Season"},
+     [](Json& season) {
+         season["m_State"] = int(ActSaveData::State::Ing);
+         season["m_Season"] = 99;
+         return std::vector<std::string>();
+     }},
+    // The sign-in's day and days claimed unread, with the week marked complete.
+    {"mid-game",
+     GameDefine::SignInData,
+     "day and days unread, the week complete",
+     {"/m_CurDay", "/m_RewardDayLists"},
+     [](Json& signIn) {
+         signIn["m_CurDay"] = "x";
+         signIn["m_RewardDayLists"] = "x";
+         signIn["m_IsAllComplete"] = true;
+         return std::vector<std::string>();
+     }},
+    {"contest ended 7th",
+     GameDefine::SignInData,
+     "day and days unread, the week complete",
+     {"/m_CurDay", "/m_RewardDayLists"},
+     [](Json& signIn) {
+         signIn["m_CurDay"] = "x";
+         signIn["m_RewardDayLists"] = "x";
+         signIn["m_IsAllComplete"] = true;
+         return std::vector<std::string>();
+     }},
+    // Owned themes that today's table lacks, as a later release's are: kept in the store.
+    {"mid-game",
+     GameDefine::ThemeUnLockData,
+     "themes past today's table owned",
+     {},
+     [](Json& themes) {
+         themes["m_BgLists"].push_back(Shipped.bgThemes);
+         themes["m_TileLists"].push_back(Shipped.tileThemes);
+         return std::vector<std::string>{"theme bg " + std::to_string(Shipped.bgThemes),
+                                         "theme tile " + std::to_string(Shipped.tileThemes)};
+     }},
+};
+
+MemberDamage DamagedWhole(const WholeCase& whole, const Save& save)
 {
+    const Json record = ParseJson(std::get<std::string>(save.at(whole.key)));
+    Json damaged = record;
+    MemberDamage damage{.key = whole.key, .kept = whole.change(damaged)};
+    damage.where = std::string(whole.what) + " whole";
+    damage.value = ToJsonText(damaged);
+    damage.kind = "a whole case";
+    for (const std::string& member : whole.members)
+        damage.excuse += Excused({whole.key, record, Json::json_pointer(member)});
+    return damage;
+}
+
+std::optional<MemberDamage> DamagedAsSeen(const Seen& seen, const Save& save)
+{
+    if (!save.contains(seen.key))
+        return std::nullopt; // A month that the save doesn't hold yet.
     const Json record = ParseJson(std::get<std::string>(save.at(seen.key)));
     const Json::json_pointer where(seen.where);
     const bool isNamed = seen.form == "missing" || seen.form == "repeated";
@@ -1018,8 +1463,12 @@ protected:
         m_MidGame = m_Rich;
         ASSERT_TRUE(StartWith({}));
         const SpriteAssets& sprites = DataManager::Instance()->Sprites();
-        m_Counts = {int(sprites.m_BgThemeLists.size()), int(sprites.m_TileLists.size()),
-                    int(sprites.m_PlayerHeadLists.size()), DataManager::Instance()->GetBotNameListsCount()};
+        Shipped = {int(sprites.m_BgThemeLists.size()),
+                   int(sprites.m_TileLists.size()),
+                   int(sprites.m_PlayerHeadLists.size()),
+                   DataManager::Instance()->GetBotNameListsCount(),
+                   ActConfig::GetAllList(),
+                   SignInModel::Instance().m_RewardInfoDics};
         Quit();
     }
 
@@ -1033,23 +1482,92 @@ protected:
         return changes;
     }
 
-    /// Starts on the sound save with that change, plays the journey and says what the player then has.
-    std::optional<Holdings> Journey(Save changes)
+    /// The days of a journey, counted from the first: the next day and a week later.
+    static constexpr std::array JourneyDays{0, 1, 7};
+
+    /// What the player has at the end of each day of a journey, and the save at the end of its first.
+    struct Trip {
+        std::vector<Holdings> days;
+        Save firstDaySave;
+    };
+
+    /// Starts on the sound save with that change and plays the journey on each of its days, saying what the player has
+    /// at the end of each. Where the first day leaves the twin's save, the later days are the twin's.
+    std::optional<Trip> Journey(Save changes, const Trip* twin = nullptr, std::size_t dayCount = JourneyDays.size())
     {
         Quit();
         fs::remove(m_Options.engine.folders.state / "analytics/service.jsonl"); // Those of earlier journeys.
         if (!StartWith(std::move(changes)))
             return std::nullopt;
-        TestPlayer player(Game());
-        // The dialogs that open by themselves, the sign-in's among them.
-        Game().Wait(2s);
-        for (int tries = 0; tries < 20 && Game().Panels().back() != "Prefabs/HomePanel"; ++tries) {
-            if (Game().Panels().back() == "Prefabs/SignInDialog" && IsShown("SignInDialog/m_BtnGet"))
-                Game().Tap("SignInDialog/m_BtnGet");
-            else
-                player.TapPlainestButton();
-            Game().Wait(1s);
+        Trip trip;
+        for (const int day : std::span(JourneyDays).first(dayCount)) {
+            if (day > 0) {
+                if (twin && trip.days.size() == 1 && SameGame(trip.firstDaySave, twin->firstDaySave) &&
+                    trip.days[0] == twin->days[0]) {
+                    trip.days = twin->days;
+                    break;
+                }
+                if (twin && day == JourneyDays[1])
+                    ++m_LaterDays;
+                m_Options.engine.utcNow = m_SavedAt + std::chrono::days(day);
+                if (!Start())
+                    return std::nullopt;
+            }
+            if (!PlayDay())
+                return std::nullopt;
+            // What was spent on the boards was paid all the same.
+            const std::vector<Json> spends = SentEvents("spend_virtual_currency");
+            Quit();
+            const Save save = ReadSave();
+            Holdings holdings = HoldingsOf(save);
+            for (const Json& spend : spends) {
+                const Json& data = spend["data"];
+                const bool isHint =
+                    MemberOr(data, "virtual_currency_name", std::string()) == LowerCaseName(PropType::Hint);
+                (isHint ? holdings.hints : holdings.shuffles) += MemberOr(data, "value", 0);
+            }
+            trip.days.push_back(holdings);
+            if (day == 0)
+                trip.firstDaySave = save;
         }
+        return trip;
+    }
+
+    /// Whether two saves hold the same game, which then goes on alike: the keys that a start fetches anew aside.
+    static bool SameGame(const Save& one, const Save& other)
+    {
+        const auto isFetched = [](const std::string& key) {
+            return std::ranges::any_of(FetchedKeys, [&](auto start) { return key.starts_with(start); });
+        };
+        const auto kept = [&](const Save& save) {
+            Save game;
+            for (const auto& [key, value] : save) {
+                if (!isFetched(key))
+                    game.insert({key, value});
+            }
+            return game;
+        };
+        return kept(one) == kept(other);
+    }
+
+    /// A day of the journey from the start: collects what is offered, claims the day's gifts, wins a level, the daily
+    /// puzzle and the season's level, and comes home.
+    bool PlayDay()
+    {
+        TestPlayer player(Game());
+        // The dialogs that open by themselves, the sign-in's among them: at the start, and on coming home, where a
+        // season that has just opened shows its own.
+        const auto collectDialogs = [&](Seconds wait) {
+            Game().Wait(wait);
+            for (int tries = 0; tries < 20 && Game().Panels().back() != "Prefabs/HomePanel"; ++tries) {
+                if (Game().Panels().back() == "Prefabs/SignInDialog" && IsShown("SignInDialog/m_BtnGet"))
+                    Game().Tap("SignInDialog/m_BtnGet");
+                else
+                    player.TapPlainestButton();
+                Game().Wait(1s);
+            }
+        };
+        collectDialogs(2s);
         // Every day that the sign-in lets the player claim.
         for (int day = 1; day <= SignInModel::DayCount; ++day) {
             if (!SignInModel::Instance().CanClaim(day))
@@ -1061,15 +1579,18 @@ protected:
             EXPECT_TRUE(ReturnHome()) << Join(Game().Panels(), ", ");
         }
         if (!TourFeatures())
-            return std::nullopt;
+            return false;
         EXPECT_TRUE(player.WinLevel());
         EXPECT_TRUE(player.ReachBoard());
         EXPECT_TRUE(ReturnHome()) << Join(Game().Panels(), ", ");
-        // Last month's chest, and the daily puzzle. This month can't be won whole by its first day.
+        // The chests of this month and the two before, and the daily puzzle.
+        collectDialogs(1s);
         if (TapWhenReady("HomePanel/m_BtnDaily", 5s)) {
             Game().Wait(2s);
             for (const char* button :
-                 {"DailyPuzzleUI/m_BtnLeft", "DailyPuzzleUI/m_BtnRewardBox", "DailyPuzzleUI/m_BtnRight"}) {
+                 {"DailyPuzzleUI/m_BtnRewardBox", "DailyPuzzleUI/m_BtnLeft", "DailyPuzzleUI/m_BtnRewardBox",
+                  "DailyPuzzleUI/m_BtnLeft", "DailyPuzzleUI/m_BtnRewardBox", "DailyPuzzleUI/m_BtnRight",
+                  "DailyPuzzleUI/m_BtnRight"}) {
                 if (TapWhenReady(button, 2s))
                     Game().Wait(1s);
                 for (int tries = 0; tries < 10 && Game().Panels().back() != "Prefabs/DailyPuzzleUI"; ++tries) {
@@ -1084,21 +1605,13 @@ protected:
         }
         EXPECT_TRUE(ReturnHome()) << Join(Game().Panels(), ", ");
         // The season.
+        collectDialogs(1s);
         if (TapWhenReady("HomePanel/m_ActHomeItem/m_Btn", 5s) && TapWhenReady("ActPanel/m_PlayBtn", 5s)) {
             EXPECT_TRUE(player.WinLevel());
             Game().Wait(5s);
         }
         EXPECT_TRUE(ReturnHome()) << Join(Game().Panels(), ", ");
-        const std::vector<Json> spends = SentEvents("spend_virtual_currency");
-        Quit();
-        Holdings holdings = HoldingsOf(ReadSave());
-        // What was spent on the boards was paid all the same.
-        for (const Json& spend : spends) {
-            const Json& data = spend["data"];
-            const bool isHint = MemberOr(data, "virtual_currency_name", std::string()) == LowerCaseName(PropType::Hint);
-            (isHint ? holdings.hints : holdings.shuffles) += MemberOr(data, "value", 0);
-        }
-        return holdings;
+        return true;
     }
 
     static Holdings HoldingsOf(const Save& save)
@@ -1218,62 +1731,100 @@ protected:
         return lost;
     }
 
-    /// Plays the damage against its twin: it may pay no more, and lose no more than its own worth.
-    void Compare(const MemberDamage& damage, const Holdings& twin, const char* fixture)
+    /// Plays the damage against its twin: on each day it may pay no more, and lose no more than its own worth. A value
+    /// that the game's reader can't take must be logged as one that doesn't read.
+    void Compare(const MemberDamage& damage, const Trip& twin, const char* fixture, std::size_t dayCount)
     {
         Log::Info("Damaged " + damage.key + damage.where);
-        const std::optional<Holdings> damaged = Journey({{damage.key, damage.value}});
+        const std::optional<Trip> damaged = Journey({{damage.key, damage.value}}, &twin, dayCount);
         ASSERT_TRUE(damaged) << fixture << ": " << damage.key << damage.where;
-        const std::vector<std::string> more = PaidTwice(damage.excuse, twin, *damaged);
-        const std::vector<std::string> lost = Lost(damage.excuse, twin, *damaged);
-        EXPECT_TRUE(more.empty() && lost.empty())
-            << "BREAK " << fixture << " | " << damage.key << ' ' << damage.where
-            << " | paid twice: " << Join(more, ", ") << " | lost: " << Join(lost, ", ");
+        // The part, or the item of a list that holds it, which a record read whole leaves out.
+        const auto isLoggedUnread = [&] {
+            return std::ranges::any_of(m_Log.Lines(LogType::Error), [&](const std::string& line) {
+                if (line.find('"' + damage.key + '"') == std::string::npos)
+                    return false;
+                if (line.find("unreadable") != std::string::npos)
+                    return true;
+                for (std::size_t end = damage.unread.size(); end != std::string::npos && end > 0;
+                     end = damage.unread.find_last_of(".[", end - 1)) {
+                    if (line.find(damage.unread.substr(0, end) + ',') != std::string::npos)
+                        return true;
+                }
+                return false;
+            });
+        };
+        EXPECT_TRUE(damage.unread.empty() || isLoggedUnread())
+            << "BREAK " << fixture << " | " << damage.key << ' ' << damage.where << " | reads as sound";
+        for (std::size_t day = 0; day < damaged->days.size(); ++day) {
+            const Holdings& ours = damaged->days[day];
+            const Holdings& theirs = twin.days[day];
+            Excuse excuse = damage.excuse;
+            // Once the journeys part, the boards dealt on the later days differ, and so do the counts of their faces.
+            if (day > 0)
+                excuse.held.insert(excuse.held.end(), {"contest score", "contest place", "task 0 count"});
+            const std::vector<std::string> more = PaidTwice(excuse, theirs, ours);
+            std::vector<std::string> lost = Lost(excuse, theirs, ours);
+            for (const std::string& name : damage.kept) {
+                if (!ours.held.contains(name))
+                    lost.push_back(name + " dropped");
+            }
+            EXPECT_TRUE(more.empty() && lost.empty())
+                << "BREAK " << fixture << " | " << damage.key << ' ' << damage.where << " | day " << JourneyDays[day]
+                << " | paid twice: " << Join(more, ", ") << " | lost: " << Join(lost, ", ");
+        }
     }
 
     Save m_MidGame;
-    ShippedCounts m_Counts;
+    int m_LaterDays = 0; ///< Damaged journeys that left another save than the twin's, and so went on.
 };
 
 /// The parameter is a share of all damages of all fixtures. The short form takes a sample, in one share.
 const int MemberShares = IsSoak() ? 40 : 1;
 
-/// The short form's sample of a fixture's sweep: a few forms of the first member of each record.
+/// The short form's sample of a fixture's sweep: a few forms of the first member of each record, and its first pair.
 bool IsSampled(const MemberDamage& damage, std::set<std::string>& records)
 {
     const std::string member = damage.where.substr(0, damage.where.rfind(' '));
     const std::string form = damage.where.substr(member.size() + 1);
+    if (damage.kind == BothUnread)
+        return records.insert(damage.key + " pair").second;
     const bool isFirst = records.insert(damage.key).second || records.contains(damage.key + member);
     if (isFirst)
         records.insert(damage.key + member);
     return isFirst && (form == "\"x\"" || form == "-1" || form == "missing");
 }
 
-/// The members and items that the damages reach, and the forms that they take.
-void CountIn(const std::vector<MemberDamage>& damages, std::set<std::string>& members, std::set<std::string>& forms)
+/// The members and items that the damages reach, the pairs, and the forms that they take.
+struct Reach {
+    std::set<std::string> members;
+    std::set<std::string> pairs;
+    std::set<std::string> forms;
+};
+
+void CountIn(const std::vector<MemberDamage>& damages, Reach& reach)
 {
     for (const MemberDamage& damage : damages) {
         const std::size_t blank = damage.where.rfind(' ');
-        members.insert(damage.key + damage.where.substr(0, blank));
-        const std::string form = damage.where.substr(blank + 1);
-        const bool isPastRange = form != "-1" && ParseExactNumber<std::int64_t>(form);
-        forms.insert(isPastRange ? "past its range" : form);
+        (damage.kind == BothUnread ? reach.pairs : reach.members).insert(damage.key + damage.where.substr(0, blank));
+        reach.forms.insert(damage.kind);
     }
 }
 
 TEST_P(DamagedMemberSoak, APartThatDoesNotReadCostsItsOwnWorthAlone)
 {
-    int index = 0, done = 0, damages = 0, members = 0;
+    int index = 0, done = 0, damages = 0, members = 0, pairs = 0;
     std::set<std::string> forms;
     const auto isInShare = [&] { return index++ % MemberShares == GetParam(); };
     for (const Fixture& fixture : Fixtures) {
         const Save changes = UseFixture(fixture);
         const bool isMidGame = std::string_view(fixture.name) == "mid-game";
-        const std::vector<MemberDamage> swept = MemberDamages(m_Rich, isMidGame ? Save() : changes, m_Counts);
-        std::set<std::string> reached;
-        CountIn(swept, reached, forms);
+        const std::vector<MemberDamage> swept = MemberDamages(m_Rich, isMidGame ? Save() : changes);
+        Reach reach;
+        CountIn(swept, reach);
+        forms.insert(reach.forms.begin(), reach.forms.end());
         damages += int(swept.size());
-        members += int(reached.size());
+        members += int(reach.members.size());
+        pairs += int(reach.pairs.size());
 
         std::vector<MemberDamage> taken;
         std::set<std::string> records;
@@ -1281,26 +1832,37 @@ TEST_P(DamagedMemberSoak, APartThatDoesNotReadCostsItsOwnWorthAlone)
             if (IsSoak() ? isInShare() : IsSampled(damage, records))
                 taken.push_back(damage);
         }
+        // The short form's sample plays the first day alone; the fixed cases play every day.
+        const std::size_t sampled = taken.size();
         for (const Seen& seen : SeenCases) {
-            if (std::string_view(fixture.name).starts_with(seen.fixture) && (!IsSoak() || isInShare()))
-                taken.push_back(DamagedAsSeen(seen, m_Rich));
+            if (std::string_view(fixture.name).starts_with(seen.fixture) && (!IsSoak() || isInShare())) {
+                if (std::optional<MemberDamage> damage = DamagedAsSeen(seen, m_Rich))
+                    taken.push_back(std::move(*damage));
+            }
+        }
+        for (const WholeCase& whole : WholeCases) {
+            if (std::string_view(fixture.name).starts_with(whole.fixture) && (!IsSoak() || isInShare()))
+                taken.push_back(DamagedWhole(whole, m_Rich));
         }
         if (taken.empty())
             continue;
 
-        const std::optional<Holdings> twin = Journey({});
+        const std::optional<Trip> twin = Journey({});
         ASSERT_TRUE(twin) << fixture.name;
-        ExpectReached(fixture, *twin);
-        for (const MemberDamage& damage : taken) {
-            Compare(damage, *twin, fixture.name);
+        ExpectReached(fixture, twin->days.front());
+        for (std::size_t each = 0; each < taken.size(); ++each) {
+            Compare(taken[each], *twin, fixture.name, IsSoak() || each >= sampled ? JourneyDays.size() : 1);
             ++done;
         }
     }
     ReportFigure("damaged member: fixtures", GetParam() == 0 ? std::ssize(Fixtures) : 0);
     ReportFigure("damaged member: members and items", GetParam() == 0 ? members : 0);
+    ReportFigure("damaged member: pairs of members", GetParam() == 0 ? pairs : 0);
     ReportFigure("damaged member: forms", GetParam() == 0 ? std::ssize(forms) : 0);
+    ReportFigure("damaged member: days of each journey", GetParam() == 0 ? std::ssize(JourneyDays) : 0);
     ReportFigure("damaged member: damages, each member or item in each form", GetParam() == 0 ? damages : 0);
     ReportFigure("damaged member: runs", done);
+    ReportFigure("damaged member: runs that went on to the later days", m_LaterDays);
 }
 
 INSTANTIATE_TEST_SUITE_P(Share, DamagedMemberSoak, testing::Range(0, MemberShares));
