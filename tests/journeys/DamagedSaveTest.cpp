@@ -1334,7 +1334,18 @@ struct WholeCase {
     std::string_view what;
     std::vector<std::string> members;
     std::vector<std::string> (*change)(Json& record);
+    /// What the change may cost beyond its members' worth, given the sound record.
+    Excuse (*costs)(const Json& record) = nullptr;
 };
+
+/// A week marked complete whose days don't read claimed all seven, as far as anything can tell.
+Excuse WholeWeek(const Json&)
+{
+    Excuse excuse;
+    for (int day = 1; day <= SignInModel::DayCount; ++day)
+        excuse = SignInDay(excuse, day);
+    return excuse;
+}
 
 const WholeCase WholeCases[] = {
     // A row bearing the name of the row above it; four such rows above the player.
@@ -1395,7 +1406,8 @@ const WholeCase WholeCases[] = {
          season["m_Season"] = 99;
          return std::vector<std::string>();
      }},
-    // The sign-in's day and days claimed unread, with the week marked complete.
+    // The sign-in's day and days claimed unread, with the week marked complete: a finished week pays nothing again,
+    // and a week that wasn't, whose flag nothing now rules out, is taken as finished.
     {"mid-game",
      GameDefine::SignInData,
      "day and days unread, the week complete",
@@ -1405,7 +1417,8 @@ const WholeCase WholeCases[] = {
          signIn["m_RewardDayLists"] = "x";
          signIn["m_IsAllComplete"] = true;
          return std::vector<std::string>();
-     }},
+     },
+     WholeWeek},
     {"contest ended 7th",
      GameDefine::SignInData,
      "day and days unread, the week complete",
@@ -1415,7 +1428,8 @@ const WholeCase WholeCases[] = {
          signIn["m_RewardDayLists"] = "x";
          signIn["m_IsAllComplete"] = true;
          return std::vector<std::string>();
-     }},
+     },
+     WholeWeek},
     // Owned themes that today's table lacks, as a later release's are: kept in the store.
     {"mid-game",
      GameDefine::ThemeUnLockData,
@@ -1439,6 +1453,8 @@ MemberDamage DamagedWhole(const WholeCase& whole, const Save& save)
     damage.kind = "a whole case";
     for (const std::string& member : whole.members)
         damage.excuse += Excused({whole.key, record, Json::json_pointer(member)});
+    if (whole.costs)
+        damage.excuse += whole.costs(record);
     return damage;
 }
 

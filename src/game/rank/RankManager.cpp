@@ -68,7 +68,8 @@ bool IsValid(const RankData& data)
 ///   bear the player's name and just one row's name not read, that row is the player's, since a contest holds the
 ///   player once; its other members say nothing that the contest doesn't hold elsewhere. Any other row whose name
 ///   doesn't read is a new opponent's. A row that bears a name borne above it, a whole copy of it too, keeps its place
-///   as an opponent whose name doesn't read: leaving it out would move every row below it up.
+///   as an opponent whose name doesn't read: leaving it out would move every row below it up. Only on a board longer
+///   than a contest holds is a whole copy left out, as the row put in twice.
 /// - The player's score is held twice, by the contest and by the player's row: one that doesn't read is the other,
 ///   and where both read and disagree, the lower counts.
 /// - When the rows don't read at all, the player meets new opponents who are all ahead of the player.
@@ -81,6 +82,7 @@ void MendRows(RankData& contest, const UnreadPartsOf<RankData>& unread)
         RankBotData data;
         bool isNameRead = false;
         bool isScoreRead = false;
+        bool isCopy = false; ///< Of a row above it, whole.
     };
     // The rows left out back in their places.
     std::vector<Row> board;
@@ -111,6 +113,7 @@ void MendRows(RankData& contest, const UnreadPartsOf<RankData>& unread)
         if (isCopy(row)) {
             Log::Warning("A row of the contest copies one above it; it is an opponent's whose name doesn't read");
             row->isNameRead = false;
+            row->isCopy = true;
         }
     }
     const auto isSelf = [](const Row& row) { return row.isNameRead && row.data.IsSelf(); };
@@ -195,6 +198,14 @@ void MendRows(RankData& contest, const UnreadPartsOf<RankData>& unread)
 
     // A board of more rows than a contest holds loses the lowest opponents', and one of fewer can't tell where the rows
     // it lost stood: each is a new opponent just above the player. Neither raises the player's place.
+    // A board longer than a contest holds by a whole copy of a row holds that row twice: the copies go first.
+    while (std::ssize(rows) > RankConst::RowCount) {
+        const auto copy = std::ranges::find(rows, true, &Row::isCopy);
+        if (copy == rows.end())
+            break;
+        Log::Warning("The contest holds more rows than it can; a copy of a row above it is left out");
+        rows.erase(copy);
+    }
     contest.m_BotDataLists.clear();
     for (const Row& row : rows)
         contest.m_BotDataLists.push_back(row.data);

@@ -308,12 +308,16 @@ TEST_F(RankTest, ARowThatRepeatsTheOneAboveKeepsItsPlace)
         PlacePlayer(place);
         Contest().SaveData();
         const Json sound = Record("RankDataKey");
-        // Each row of a damage, top down, takes the name of the row above it as the store now holds it, or all of it.
-        const auto damage = [&](std::vector<int> rows, bool isWhole) {
+        // Each row of a damage, top down, takes the name of the row above it as the store now holds it, or all of it;
+        // or a copy of the row above it is put in before it, which makes the board longer than a contest's.
+        enum class Repeat { ByName, Whole, PutInTwice };
+        const auto damage = [&](std::vector<int> rows, Repeat repeat) {
             Json damaged = sound;
             for (const int row : rows) {
                 Json& list = damaged["m_BotDataLists"];
-                if (isWhole)
+                if (repeat == Repeat::PutInTwice)
+                    list.insert(list.begin() + row, Json(list[row - 1]));
+                else if (repeat == Repeat::Whole)
                     list[row] = Json(list[row - 1]);
                 else
                     list[row]["m_NameId"] = Json(list[row - 1]["m_NameId"]);
@@ -328,10 +332,10 @@ TEST_F(RankTest, ARowThatRepeatsTheOneAboveKeepsItsPlace)
             if (rows != std::vector{self})
                 std::erase(rows, self);
         }
-        for (const bool isWhole : {false, true}) {
+        for (const Repeat repeat : {Repeat::ByName, Repeat::Whole, Repeat::PutInTwice}) {
             for (const std::vector<int>& rows : damages) {
-                SCOPED_TRACE(::testing::PrintToString(rows) + (isWhole ? " whole" : " by name"));
-                Store().SetString("RankDataKey", damage(rows, isWhole).dump());
+                SCOPED_TRACE(::testing::PrintToString(rows) + " repeated " + std::to_string(int(repeat)));
+                Store().SetString("RankDataKey", damage(rows, repeat).dump());
                 Contest().Destroy();
                 const std::vector<RankBotData>& board = Contest().GetBotDataLists();
                 ASSERT_EQ(std::ssize(board), RankConst::RowCount);
