@@ -651,9 +651,10 @@ std::optional<Range> RangeOf(const std::string& key, const std::string& member)
         {{GameDefine::DailyTaskData, "/m_StageTaskLists/*/m_TotalLists/*"}, {1, std::numeric_limits<int>::max()}},
         {{GameDefine::DailyTaskData, "/m_StageTaskLists/*/m_CurCount"}, {0, std::numeric_limits<int>::max()}},
         {{GameDefine::DailyTaskData, "/m_StageTaskLists/*/m_LastCount"}, {0, std::numeric_limits<int>::max()}},
-        {{RankConst::RankDataKey, "/m_BotDataLists/*/m_HeadId"},
-         {0, std::max(RankConst::BotHeadCount, Shipped.heads) - 1}},
-        {{RankConst::RankDataKey, "/m_BotDataLists/*/m_NameId"}, {RankBotData::SelfNameId, Shipped.names - 1}},
+        // A head or a name that today's tables lack is kept.
+        {{RankConst::RankDataKey, "/m_BotDataLists/*/m_HeadId"}, {0, std::numeric_limits<int>::max()}},
+        {{RankConst::RankDataKey, "/m_BotDataLists/*/m_NameId"},
+         {RankBotData::SelfNameId, std::numeric_limits<int>::max()}},
         {{RankConst::RankDataKey, "/m_BotDataLists/*/m_Score"}, {0, std::numeric_limits<int>::max()}},
         {{RankConst::RankDataKey, "/m_Score"}, {0, std::numeric_limits<int>::max()}},
         {{RankConst::RankDataKey, "/m_CardID"}, {.low = 0, .high = RankConst::RankIconNum - 1, .isState = true}},
@@ -824,6 +825,30 @@ Excuse SignInDay(Excuse excuse, int day)
     return excuse;
 }
 
+/// A week whose days nothing tells claimed all seven, so that none is paid twice.
+Excuse WholeWeek(const Json&)
+{
+    Excuse excuse;
+    for (int day = 1; day <= SignInModel::DayCount; ++day)
+        excuse = SignInDay(excuse, day);
+    return excuse;
+}
+
+/// A current day that doesn't read is the last day claimed: a record whose day was reached but not claimed yet is one
+/// that the game writes too. The count then runs a day behind, so one gift of that day or a later one comes after the
+/// journey's end.
+Excuse SignInLag(int day)
+{
+    Excuse excuse;
+    for (int later = day; later <= SignInModel::DayCount; ++later) {
+        const auto [props, theme] = Pays::SignInGift(later);
+        excuse.Add("sign-in day " + std::to_string(later));
+        excuse.Add(theme);
+        excuse.worth = glm::max(excuse.worth, props);
+    }
+    return excuse;
+}
+
 Excuse ThemeItems(const Json& ids, const std::string& kind)
 {
     Excuse excuse;
@@ -873,7 +898,7 @@ Excuse ContestRows(const Json& contest)
 /// derived from the others or are worth nothing to the player: a damage to them must cost nothing.
 using ExcuseRule = Excuse (*)(const Part&);
 const std::map<std::pair<std::string, std::string>, ExcuseRule> ExcuseRules{
-    {{GameDefine::SignInData, "/m_CurDay"}, [](const Part& part) { return SignInDay({}, part.Sound().get<int>()); }},
+    {{GameDefine::SignInData, "/m_CurDay"}, [](const Part& part) { return SignInLag(part.Sound().get<int>()); }},
     {{GameDefine::SignInData, "/m_LastTime"},
      [](const Part& part) {
          Excuse excuse; // The journey stays a day ahead from then on: any later day's gift may come a visit early.
@@ -1179,11 +1204,30 @@ constexpr std::string_view BothUnread = "two members unread";
 
 /// Pairs of members one of which follows from the other: with both unread, nothing tells what they held together, and
 /// that is what the pair may cost beyond each one's own worth.
-const std::map<std::tuple<std::string, std::string, std::string>, std::vector<std::string>> JointWorths{
-    {{RankConst::RankDataKey, "/m_BotDataLists", "/m_Score"}, {"contest score"}},
-    {{GameDefine::DailyTaskData, "/m_Stage", "/m_StageTaskLists"}, {"task stage"}},
-    {{GameDefine::DailyTaskData, "/m_IsAllComplete", "/m_StageTaskLists"}, {"task board done"}},
-    {{"DailyPuzzleMonthData_*", "/m_CompleteDayLists", "/IsAllComplete"}, {"chest taken"}},
+/// A season over at once loses its levels to come and their medals.
+Excuse SeasonOver(const Json& season)
+{
+    Excuse excuse;
+    const int number = season["m_Season"].get<int>();
+    excuse.Add("season " + std::to_string(number) + " level");
+    for (const int medal : Pays::MedalsFrom(number, season["m_CurLevel"].get<int>()))
+        excuse.Add("medal " + std::to_string(medal));
+    return excuse;
+}
+
+struct JointWorth {
+    std::vector<std::string> held;
+    Excuse (*costs)(const Json& record) = nullptr;
+};
+const std::map<std::tuple<std::string, std::string, std::string>, JointWorth> JointWorths{
+    {{RankConst::RankDataKey, "/m_BotDataLists", "/m_Score"}, {{"contest score"}}},
+    {{GameDefine::DailyTaskData, "/m_Stage", "/m_StageTaskLists"}, {{"task stage"}}},
+    {{GameDefine::DailyTaskData, "/m_IsAllComplete", "/m_StageTaskLists"}, {{"task board done"}}},
+    {{"DailyPuzzleMonthData_*", "/m_CompleteDayLists", "/IsAllComplete"}, {{"chest taken"}}},
+    // Without the day and the days claimed, nothing tells which days are paid.
+    {{GameDefine::SignInData, "/m_CurDay", "/m_RewardDayLists"}, {{}, WholeWeek}},
+    // Without its end and the next start, nothing tells when a season ends: it is over at once.
+    {{"ActSaveData", "/m_EndTime", "/m_NextStartTime"}, {{}, SeasonOver}},
 };
 
 /// Two members of one record, each in a form that doesn't read: a number in a text's place, a text in the others'.
@@ -1202,8 +1246,10 @@ MemberDamage DamagedPair(const std::string& key, const Json& record, const Json:
             JointWorths.find({isMonth ? "DailyPuzzleMonthData_*" : key, one.to_string(), other.to_string()});
         if (joint == JointWorths.end())
             continue;
-        for (const std::string& name : joint->second)
+        for (const std::string& name : joint->second.held)
             excuse.Add(isMonth ? "daily " + key.substr(21) + ' ' + name : name);
+        if (joint->second.costs)
+            excuse += joint->second.costs(record);
         if (isMonth && !MemberOr(record, "IsRewarded", true))
             excuse.worth += Pays::MonthChest(); // A month won whole whose chest is still to take.
     }
@@ -1337,15 +1383,6 @@ struct WholeCase {
     /// What the change may cost beyond its members' worth, given the sound record.
     Excuse (*costs)(const Json& record) = nullptr;
 };
-
-/// A week marked complete whose days don't read claimed all seven, as far as anything can tell.
-Excuse WholeWeek(const Json&)
-{
-    Excuse excuse;
-    for (int day = 1; day <= SignInModel::DayCount; ++day)
-        excuse = SignInDay(excuse, day);
-    return excuse;
-}
 
 const WholeCase WholeCases[] = {
     // A row bearing the name of the row above it; four such rows above the player.
