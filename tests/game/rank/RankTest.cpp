@@ -422,6 +422,61 @@ TEST_F(RankTest, AHeadOrNameThatTodaysTablesLackIsKeptAndLeftUnused)
     EXPECT_TRUE(Game().IsOpen("RankPanel"));
 }
 
+/// Where no row bears the player's name, a row whose name today's table lacks may be the player's as much as one whose
+/// name doesn't read: the contest holds the player once, so where that row is the only one, it is the player's. An
+/// opponent's name that the table lacks stays in the store.
+TEST_F(RankTest, WhereNoRowIsThePlayersTheOneWhoseNameTheTableLacksIs)
+{
+    BootAtHome(26);
+    const int lacking = DataManager::Instance()->GetBotNameListsCount() + 2;
+    Contest().SaveData();
+    const std::string drawn = Store().GetString("RankDataKey");
+    for (const int place : {2, 7, 20}) {
+        for (const RankStataType state : {RankStataType::Ing, RankStataType::End}) {
+            SCOPED_TRACE(::testing::Message() << "place " << place << ", state " << int(state));
+            Store().SetString("RankDataKey", drawn);
+            Contest().Destroy();
+            PlacePlayer(place);
+            Contest().m_RankData.m_StateType = state;
+            Contest().SaveData();
+            const Json sound = Record("RankDataKey");
+            const int self = place - 1, opponent = place == 2 ? 4 : 0;
+            for (const bool isOpponentLacking : {false, true}) {
+                Json damaged = sound;
+                damaged["m_BotDataLists"][self]["m_NameId"] = lacking;
+                if (isOpponentLacking)
+                    damaged["m_BotDataLists"][opponent]["m_NameId"] = lacking + 1;
+                Store().SetString("RankDataKey", damaged.dump());
+                Contest().Destroy();
+                const RankData& contest = Contest().m_RankData;
+                EXPECT_EQ(Contest().GetRankStata(), state);
+                EXPECT_EQ(std::ranges::count_if(contest.m_BotDataLists, &RankBotData::IsSelf), 1);
+                if (isOpponentLacking) {
+                    // Two rows either of which may be the player's: the player goes on no higher than either.
+                    EXPECT_GE(Contest().GetSelfBotDataIndex(), self);
+                    EXPECT_EQ(std::ranges::count(contest.m_BotDataLists, lacking + 1, &RankBotData::m_NameId), 1);
+                } else {
+                    EXPECT_EQ(Contest().GetSelfBotDataIndex(), self);
+                    EXPECT_EQ(contest.m_BotDataLists.at(self).m_Score, ScoreFor(place));
+                }
+            }
+        }
+    }
+
+    // So the end of a contest with the player 2nd pays what the sound one does.
+    Store().SetString("RankDataKey", drawn);
+    Contest().Destroy();
+    PlacePlayer(2);
+    Contest().m_RankData.m_StateType = RankStataType::Ing;
+    Contest().SaveData();
+    const Json sound = Record("RankDataKey");
+    Json damaged = sound;
+    damaged["m_BotDataLists"][1]["m_NameId"] = lacking;
+    const Props paid = PaidAtTheEnd(damaged);
+    EXPECT_EQ(paid, PaidAtTheEnd(sound));
+    EXPECT_EQ(paid, (Props{2, 1}));
+}
+
 /// A board that has lost rows can't tell where they stood: each is taken to have stood just above the player, where
 /// the player climbs past it no sooner than past the sound row.
 TEST_F(RankTest, ARowMissingFromTheBoardIsTakenToBeAboveThePlayer)
