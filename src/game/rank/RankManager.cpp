@@ -273,12 +273,15 @@ void RankManager::OnInit()
         MendRows(contest, unread);
         MendTimesAndState(contest, unread);
         if (contest.m_StateType != RankStataType::Lock && contest.m_BotDataLists.empty()) {
-            // The contest keeps its score against new opponents, none of them behind the player.
-            Log::Warning("The contest's rows don't read; the player meets new opponents, all ahead");
+            // The contest keeps its score against new opponents, none of them behind the player, and each as strong
+            // as an opponent of the contest could have grown, under its handicap (none where that didn't read either):
+            // the player passes them no sooner than the sound ones.
+            Log::Warning("The contest's rows don't read; the player meets new opponents, all ahead and at their best");
             m_RankData = contest;
             InitBotData();
+            const int best = std::max(m_RankData.m_Score, RankOpponents::MostScore(m_RankData.m_RandomBotDif));
             for (RankBotData& row : m_RankData.m_BotDataLists)
-                row.m_Score = std::max(row.m_Score, m_RankData.m_Score);
+                row.m_Score = row.IsSelf() ? m_RankData.m_Score : best;
             contest = m_RankData;
         }
         // A stored time with an offset reads as local time, and the game clock is UTC.

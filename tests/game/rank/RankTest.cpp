@@ -477,6 +477,56 @@ TEST_F(RankTest, WhereNoRowIsThePlayersTheOneWhoseNameTheTableLacksIs)
     EXPECT_EQ(paid, (Props{2, 1}));
 }
 
+/// Rows that don't read at all leave nothing to tell how strong the opponents were, nor, with them, the state or the
+/// handicap: the new opponents are as strong as any the contest could have held, so a win takes the player past them
+/// no sooner than past the sound ones, and the end pays no more.
+TEST_F(RankTest, NewOpponentsForRowsThatDoNotReadAreNoWeakerThanTheSoundOnes)
+{
+    BootAtHome(26);
+    for (const int handicap : {0, 6, 10}) {
+        // The strongest contest that the game can hold: the first five at their places' upper caps, the player 6th.
+        Contest().GmSetScore(40);
+        std::vector<RankBotData>& rows = Contest().m_RankData.m_BotDataLists;
+        std::ranges::stable_partition(rows, [](const RankBotData& row) { return !row.IsSelf(); });
+        std::rotate(rows.begin() + 5, rows.end() - 1, rows.end());
+        const int caps[] = {70, 68, 64, 56, 54};
+        for (int place = 0; place < RankConst::RowCount; ++place) {
+            if (!rows[place].IsSelf())
+                rows[place].m_Score = place < 5 ? caps[place] - handicap : 40 - handicap;
+        }
+        Contest().m_RankData.m_RandomBotDif = handicap;
+        Contest().SaveData();
+        const Json sound = Record("RankDataKey");
+        ASSERT_EQ(sound["m_BotDataLists"][5]["m_NameId"], RankBotData::SelfNameId);
+
+        // Stores the contest, wins a level of 30 and lets the contest end.
+        const auto paid = [&](const Json& stored) {
+            Store().SetString("RankDataKey", stored.dump());
+            Contest().Destroy();
+            const Props before = OwnedProps();
+            Contest().CompleteLevel(30);
+            Contest().OpenResultRefreshData(30);
+            Game().Skip(Day);
+            Game().Wait(3s);
+            Kill();
+            Boot();
+            ReachHome();
+            return OwnedProps() - before;
+        };
+        const Props soundPaid = paid(sound);
+        for (const std::vector<std::string>& members : std::initializer_list<std::vector<std::string>>{
+                 {"/m_BotDataLists"}, {"/m_BotDataLists", "/m_StateType"}, {"/m_BotDataLists", "/m_RandomBotDif"}}) {
+            SCOPED_TRACE(::testing::Message() << "handicap " << handicap << ", " << members.back());
+            Json damaged = sound;
+            for (const std::string& member : members)
+                damaged[Json::json_pointer(member)] = "x";
+            const Props damagedPaid = paid(damaged);
+            EXPECT_LE(damagedPaid.x, soundPaid.x);
+            EXPECT_LE(damagedPaid.y, soundPaid.y);
+        }
+    }
+}
+
 /// A board that has lost rows can't tell where they stood: each is taken to have stood just above the player, where
 /// the player climbs past it no sooner than past the sound row.
 TEST_F(RankTest, ARowMissingFromTheBoardIsTakenToBeAboveThePlayer)
