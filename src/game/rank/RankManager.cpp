@@ -166,10 +166,6 @@ void MendRows(RankData& contest, const UnreadPartsOf<RankData>& unread)
         row.data.m_NameId = name;
         row.isNameRead = true;
     }
-    for (Row& row : rows) {
-        if (!row.data.IsSelf() && row.data.m_HeadId >= RankConst::BotHeadCount)
-            row.data.m_HeadId = 0;
-    }
 
     // The scores.
     const auto self = std::ranges::find_if(rows, [](const Row& row) { return row.data.IsSelf(); });

@@ -409,6 +409,7 @@ TEST_F(RankTest, AHeadOrNameThatTodaysTablesLackIsKeptAndLeftUnused)
     const int name = DataManager::Instance()->GetBotNameListsCount() + 2;
     stored["m_BotDataLists"][self]["m_HeadId"] = head;
     stored["m_BotDataLists"][opponent]["m_NameId"] = name;
+    stored["m_BotDataLists"][opponent]["m_HeadId"] = head + 1;
     const std::string text = stored.dump();
     Store().SetString("RankDataKey", text);
     Contest().Destroy();
@@ -416,6 +417,7 @@ TEST_F(RankTest, AHeadOrNameThatTodaysTablesLackIsKeptAndLeftUnused)
     EXPECT_EQ(Contest().GetSelfBotDataIndex(), self);
     EXPECT_EQ(contest.m_BotDataLists.at(opponent).m_NameId, name);
     EXPECT_EQ(contest.m_BotDataLists.at(self).m_HeadId, head);
+    EXPECT_EQ(contest.m_BotDataLists.at(opponent).m_HeadId, head + 1);
     EXPECT_EQ(Store().GetString("RankDataKey"), text) << "what the tables lack stays in the store";
 
     OpenBoard();
