@@ -66,10 +66,11 @@ bool IsValid(const RankData& data)
 ///   climbs past such a row no sooner than past the sound one.
 /// - The player's row is known by its name, and of several rows that bear it, by the contest's score. Should no row
 ///   bear the player's name and just one row's name not read, that row is the player's, since a contest holds the
-///   player once; its other members say nothing that the contest doesn't hold elsewhere. Any other row whose name
-///   doesn't read is a new opponent's. A row that bears a name borne above it, a whole copy of it too, keeps its place
-///   as an opponent whose name doesn't read: leaving it out would move every row below it up. Only on a board longer
-///   than a contest holds is a whole copy left out, as the row put in twice.
+///   player once; its other members say nothing that the contest doesn't hold elsewhere. A row whose name today's
+///   table lacks is as much the player's as one that doesn't read; where it isn't, it keeps its name. Any other row
+///   whose name doesn't read is a new opponent's. A row that bears a name borne above it, a whole copy of it too, keeps
+///   its place as an opponent whose name doesn't read: leaving it out would move every row below it up. Only on a board
+///   longer than a contest holds is a whole copy left out, as the row put in twice.
 /// - The player's score is held twice, by the contest and by the player's row: one that doesn't read is the other,
 ///   and where both read and disagree, the lower counts.
 /// - When the rows don't read at all, the player meets new opponents who are all ahead of the player.
@@ -142,10 +143,17 @@ void MendRows(RankData& contest, const UnreadPartsOf<RankData>& unread)
         }
         rows.push_back(row);
     }
-    const auto unnamed = std::ranges::count(rows, false, &Row::isNameRead);
-    if (!isBorne(RankBotData::SelfNameId) && unnamed == 1) {
-        Log::Warning("The contest's row that doesn't read is the player's, since no other row is");
-        Row& self = *std::ranges::find(rows, false, &Row::isNameRead);
+    // A name that today's table lacks may be a later table's, or the player's own damaged: where no row is the
+    // player's, it tells as little as one that doesn't read.
+    const int names = DataManager::Instance()->GetBotNameListsCount();
+    const auto mayBeSelf = [&](const Row& row) { return !row.isNameRead || row.data.m_NameId >= names; };
+    if (!isBorne(RankBotData::SelfNameId) && std::ranges::count_if(rows, mayBeSelf) == 1) {
+        Row& self = *std::ranges::find_if(rows, mayBeSelf);
+        Log::Warning(self.isNameRead ? Format("No row of the contest is the player's but the one whose name, {0}, the "
+                                              "table of names lacks; it is the player's",
+                                              self.data.m_NameId)
+                                     : std::string("The contest's row that doesn't read is the player's, since no "
+                                                   "other row is"));
         self.data.m_NameId = RankBotData::SelfNameId;
         self.isNameRead = true;
     }
@@ -157,10 +165,6 @@ void MendRows(RankData& contest, const UnreadPartsOf<RankData>& unread)
             ++name;
         row.data.m_NameId = name;
         row.isNameRead = true;
-    }
-    for (Row& row : rows) {
-        if (!row.data.IsSelf() && row.data.m_HeadId >= RankConst::BotHeadCount)
-            row.data.m_HeadId = 0;
     }
 
     // The scores.
@@ -265,12 +269,15 @@ void RankManager::OnInit()
         MendRows(contest, unread);
         MendTimesAndState(contest, unread);
         if (contest.m_StateType != RankStataType::Lock && contest.m_BotDataLists.empty()) {
-            // The contest keeps its score against new opponents, none of them behind the player.
-            Log::Warning("The contest's rows don't read; the player meets new opponents, all ahead");
+            // The contest keeps its score against new opponents, none of them behind the player, and each as strong
+            // as an opponent of the contest could have grown, under its handicap (none where that didn't read either):
+            // the player passes them no sooner than the sound ones.
+            Log::Warning("The contest's rows don't read; the player meets new opponents, all ahead and at their best");
             m_RankData = contest;
             InitBotData();
+            const int best = std::max(m_RankData.m_Score, RankOpponents::MostScore(m_RankData.m_RandomBotDif));
             for (RankBotData& row : m_RankData.m_BotDataLists)
-                row.m_Score = std::max(row.m_Score, m_RankData.m_Score);
+                row.m_Score = row.IsSelf() ? m_RankData.m_Score : best;
             contest = m_RankData;
         }
         // A stored time with an offset reads as local time, and the game clock is UTC.

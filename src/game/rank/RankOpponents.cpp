@@ -51,6 +51,11 @@ void Raise(RankBotData& row, std::int64_t gain, int cap)
 
 } // namespace
 
+int MostScore(int handicap)
+{
+    return BaseCaps[0].value + UpperCapAboveBase - handicap;
+}
+
 std::vector<RankBotData> Draw(int nameCount, Random& random)
 {
     if (nameCount < RankConst::RankBotNum)

@@ -18,6 +18,10 @@ int DrawHandicap(Random& random);
 inline constexpr int MaxHandicap = 10;
 inline constexpr int HandicapStep = 2;
 
+/// The most that an opponent's score grows to under `handicap`: the first place's upper cap. An opponent pushed down
+/// the board keeps what it has, so any row may hold it.
+int MostScore(int handicap);
+
 // Both take the rows best first, and leave the player's alone.
 void GrowForHours(std::vector<RankBotData>& rows, std::int64_t hours, int handicap, Random& random);
 void GrowForLevel(std::vector<RankBotData>& rows, int playerScore, int handicap, Random& random);

@@ -409,6 +409,7 @@ TEST_F(RankTest, AHeadOrNameThatTodaysTablesLackIsKeptAndLeftUnused)
     const int name = DataManager::Instance()->GetBotNameListsCount() + 2;
     stored["m_BotDataLists"][self]["m_HeadId"] = head;
     stored["m_BotDataLists"][opponent]["m_NameId"] = name;
+    stored["m_BotDataLists"][opponent]["m_HeadId"] = head + 1;
     const std::string text = stored.dump();
     Store().SetString("RankDataKey", text);
     Contest().Destroy();
@@ -416,10 +417,116 @@ TEST_F(RankTest, AHeadOrNameThatTodaysTablesLackIsKeptAndLeftUnused)
     EXPECT_EQ(Contest().GetSelfBotDataIndex(), self);
     EXPECT_EQ(contest.m_BotDataLists.at(opponent).m_NameId, name);
     EXPECT_EQ(contest.m_BotDataLists.at(self).m_HeadId, head);
+    EXPECT_EQ(contest.m_BotDataLists.at(opponent).m_HeadId, head + 1);
     EXPECT_EQ(Store().GetString("RankDataKey"), text) << "what the tables lack stays in the store";
 
     OpenBoard();
     EXPECT_TRUE(Game().IsOpen("RankPanel"));
+}
+
+/// Where no row bears the player's name, a row whose name today's table lacks may be the player's as much as one whose
+/// name doesn't read: the contest holds the player once, so where that row is the only one, it is the player's. An
+/// opponent's name that the table lacks stays in the store.
+TEST_F(RankTest, WhereNoRowIsThePlayersTheOneWhoseNameTheTableLacksIs)
+{
+    BootAtHome(26);
+    const int lacking = DataManager::Instance()->GetBotNameListsCount() + 2;
+    Contest().SaveData();
+    const std::string drawn = Store().GetString("RankDataKey");
+    for (const int place : {2, 7, 20}) {
+        for (const RankStataType state : {RankStataType::Ing, RankStataType::End}) {
+            SCOPED_TRACE(::testing::Message() << "place " << place << ", state " << int(state));
+            Store().SetString("RankDataKey", drawn);
+            Contest().Destroy();
+            PlacePlayer(place);
+            Contest().m_RankData.m_StateType = state;
+            Contest().SaveData();
+            const Json sound = Record("RankDataKey");
+            const int self = place - 1, opponent = place == 2 ? 4 : 0;
+            for (const bool isOpponentLacking : {false, true}) {
+                Json damaged = sound;
+                damaged["m_BotDataLists"][self]["m_NameId"] = lacking;
+                if (isOpponentLacking)
+                    damaged["m_BotDataLists"][opponent]["m_NameId"] = lacking + 1;
+                Store().SetString("RankDataKey", damaged.dump());
+                Contest().Destroy();
+                const RankData& contest = Contest().m_RankData;
+                EXPECT_EQ(Contest().GetRankStata(), state);
+                EXPECT_EQ(std::ranges::count_if(contest.m_BotDataLists, &RankBotData::IsSelf), 1);
+                if (isOpponentLacking) {
+                    // Two rows either of which may be the player's: the player goes on no higher than either.
+                    EXPECT_GE(Contest().GetSelfBotDataIndex(), self);
+                    EXPECT_EQ(std::ranges::count(contest.m_BotDataLists, lacking + 1, &RankBotData::m_NameId), 1);
+                } else {
+                    EXPECT_EQ(Contest().GetSelfBotDataIndex(), self);
+                    EXPECT_EQ(contest.m_BotDataLists.at(self).m_Score, ScoreFor(place));
+                }
+            }
+        }
+    }
+
+    // So the end of a contest with the player 2nd pays what the sound one does.
+    Store().SetString("RankDataKey", drawn);
+    Contest().Destroy();
+    PlacePlayer(2);
+    Contest().m_RankData.m_StateType = RankStataType::Ing;
+    Contest().SaveData();
+    const Json sound = Record("RankDataKey");
+    Json damaged = sound;
+    damaged["m_BotDataLists"][1]["m_NameId"] = lacking;
+    const Props paid = PaidAtTheEnd(damaged);
+    EXPECT_EQ(paid, PaidAtTheEnd(sound));
+    EXPECT_EQ(paid, (Props{2, 1}));
+}
+
+/// Rows that don't read at all leave nothing to tell how strong the opponents were, nor, with them, the state or the
+/// handicap: the new opponents are as strong as any the contest could have held, so a win takes the player past them
+/// no sooner than past the sound ones, and the end pays no more.
+TEST_F(RankTest, NewOpponentsForRowsThatDoNotReadAreNoWeakerThanTheSoundOnes)
+{
+    BootAtHome(26);
+    for (const int handicap : {0, 6, 10}) {
+        // The strongest contest that the game can hold: the first five at their places' upper caps, the player 6th.
+        Contest().GmSetScore(40);
+        std::vector<RankBotData>& rows = Contest().m_RankData.m_BotDataLists;
+        std::ranges::stable_partition(rows, [](const RankBotData& row) { return !row.IsSelf(); });
+        std::rotate(rows.begin() + 5, rows.end() - 1, rows.end());
+        const int caps[] = {70, 68, 64, 56, 54};
+        for (int place = 0; place < RankConst::RowCount; ++place) {
+            if (!rows[place].IsSelf())
+                rows[place].m_Score = place < 5 ? caps[place] - handicap : 40 - handicap;
+        }
+        Contest().m_RankData.m_RandomBotDif = handicap;
+        Contest().SaveData();
+        const Json sound = Record("RankDataKey");
+        ASSERT_EQ(sound["m_BotDataLists"][5]["m_NameId"], RankBotData::SelfNameId);
+
+        // Stores the contest, wins a level of 30 and lets the contest end.
+        const auto paid = [&](const Json& stored) {
+            Store().SetString("RankDataKey", stored.dump());
+            Contest().Destroy();
+            const Props before = OwnedProps();
+            Contest().CompleteLevel(30);
+            Contest().OpenResultRefreshData(30);
+            Game().Skip(Day);
+            Game().Wait(3s);
+            Kill();
+            Boot();
+            ReachHome();
+            return OwnedProps() - before;
+        };
+        const Props soundPaid = paid(sound);
+        for (const std::vector<std::string>& members : std::initializer_list<std::vector<std::string>>{
+                 {"/m_BotDataLists"}, {"/m_BotDataLists", "/m_StateType"}, {"/m_BotDataLists", "/m_RandomBotDif"}}) {
+            SCOPED_TRACE(::testing::Message() << "handicap " << handicap << ", " << members.back());
+            Json damaged = sound;
+            for (const std::string& member : members)
+                damaged[Json::json_pointer(member)] = "x";
+            const Props damagedPaid = paid(damaged);
+            EXPECT_LE(damagedPaid.x, soundPaid.x);
+            EXPECT_LE(damagedPaid.y, soundPaid.y);
+        }
+    }
 }
 
 /// A board that has lost rows can't tell where they stood: each is taken to have stood just above the player, where
