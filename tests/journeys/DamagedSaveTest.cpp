@@ -1111,13 +1111,16 @@ const std::map<std::tuple<std::string, std::string, std::string>, StateRule> Oth
          excuse.Add("contest score");
          return excuse;
      }},
-    // An opponent's score one lower is another contest as sound, which the player may end a place higher in.
+    // An opponent's score one lower is another contest as sound, which the player may end a place higher in; the
+    // player's row's one lower than the contest's score is the lower of the two, which is taken.
     {{RankConst::RankDataKey, "/m_BotDataLists/*/m_Score", std::string(OneLower)},
      [](const Part& part, const Json&) {
          Excuse excuse;
          if (MemberOr(part.record["m_BotDataLists"][part.Place(1)], "m_NameId", 0) != RankBotData::SelfNameId) {
              excuse.Add("contest place");
              excuse.early = Pays::OnePlaceUp();
+         } else {
+             excuse.Add("contest score");
          }
          return excuse;
      }},
