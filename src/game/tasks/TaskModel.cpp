@@ -132,7 +132,8 @@ void MendTasks(TaskData& board, const UnreadPartsOf<TaskData>& unread,
 /// doesn't read is the first one not yet reached; one reached and not yet paid is then taken as paid, so that none is
 /// paid twice. The board is all done only when its last stage's tasks are, as that is when the game says so: a flag
 /// that a stage or a count rules out is taken from them, and one that doesn't read is all done when the last stage is
-/// reached. A board all done whose counts all say so is at its last stage, whatever stage it says.
+/// reached. A board all done whose counts all say so is at its last stage, whatever stage it says, and so is one whose
+/// stage doesn't read and whose counts read say nothing against it.
 void MendBoard(TaskData& board, const UnreadPartsOf<TaskData>& unread)
 {
     std::array<bool, TaskConst::TaskCount> isCountRead{};
@@ -157,7 +158,10 @@ void MendBoard(TaskData& board, const UnreadPartsOf<TaskData>& unread)
             isEachRead = isEachRead && isCountRead[kind];
             isNoneShort = isNoneShort && (!isCountRead[kind] || isLastReached(board.m_StageTaskLists[kind]));
         }
-        if (!isNoneShort || (board.m_Stage != TaskConst::StageCount && !isEachRead)) {
+        // A stage that doesn't read says nothing against it either: the one taken from counts that don't read is too
+        // low, and would pay its chests again.
+        const bool isStageRead = !unread.Holds(&TaskData::m_Stage);
+        if (!isNoneShort || (board.m_Stage != TaskConst::StageCount && !isEachRead && isStageRead)) {
             Log::Warning(Format("The task board at stage {0} is not all done, as its counts say", board.m_Stage));
             board.m_IsAllComplete = false;
         } else if (board.m_Stage != TaskConst::StageCount) {

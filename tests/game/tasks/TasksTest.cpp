@@ -455,6 +455,7 @@ TEST_F(TasksTest, TheBoardIsAllDoneOnlyWhenItsLastStageIs)
         {Board("3", "true", "8", "7"), Board("3", "false", "8", "7")},
         {Board("2", "true", "8", "8"), Board("3", "true", "8", "8")},
         {Board("3", "true", "\"x\"", "8"), Board("3", "true", "8", "8")},
+        {Board("\"x\"", "true", "\"x\"", "\"x\""), Board("3", "true", "8", "8")},
     };
     BootAtHome(11);
     for (const auto& [damaged, sound] : twins) {
