@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <ranges>
 #include <utility>
 
 namespace mahjong {
@@ -131,7 +132,8 @@ void MendTasks(TaskData& board, const UnreadPartsOf<TaskData>& unread,
 /// doesn't read is the first one not yet reached; one reached and not yet paid is then taken as paid, so that none is
 /// paid twice. The board is all done only when its last stage's tasks are, as that is when the game says so: a flag
 /// that a stage or a count rules out is taken from them, and one that doesn't read is all done when the last stage is
-/// reached. A board all done whose counts all say so is at its last stage, whatever stage it says.
+/// reached. A board all done whose counts all say so is at its last stage, whatever stage it says, and so is one whose
+/// stage doesn't read and whose counts read say nothing against it.
 void MendBoard(TaskData& board, const UnreadPartsOf<TaskData>& unread)
 {
     std::array<bool, TaskConst::TaskCount> isCountRead{};
@@ -156,13 +158,43 @@ void MendBoard(TaskData& board, const UnreadPartsOf<TaskData>& unread)
             isEachRead = isEachRead && isCountRead[kind];
             isNoneShort = isNoneShort && (!isCountRead[kind] || isLastReached(board.m_StageTaskLists[kind]));
         }
-        if (!isNoneShort || (board.m_Stage != TaskConst::StageCount && !isEachRead)) {
+        // A stage that doesn't read says nothing against it either: the one taken from counts that don't read is too
+        // low, and would pay its chests again.
+        const bool isStageRead = !unread.Holds(&TaskData::m_Stage);
+        if (!isNoneShort || (board.m_Stage != TaskConst::StageCount && !isEachRead && isStageRead)) {
             Log::Warning(Format("The task board at stage {0} is not all done, as its counts say", board.m_Stage));
             board.m_IsAllComplete = false;
         } else if (board.m_Stage != TaskConst::StageCount) {
             Log::Warning(
                 Format("The task board is all done, as its counts say, so its stage {0} is the last", board.m_Stage));
             board.m_Stage = TaskConst::StageCount;
+        }
+    }
+    // The game never writes a count above its stage's target, so counts above it that all fit a later stage, each
+    // between that stage's target and the one before, disagree with the stage, and neither follows from the other. The
+    // later stage is taken: a stage lower than its counts plays the stages between again and pays their chests twice,
+    // where a later one pays none twice. The latest that they fit is taken, as a stage full at its counts may have
+    // been paid. A count above its stage's target that fits no stage along with the others is that count's alone.
+    const auto isAbove = [&](std::size_t kind) {
+        const TaskInfo& task = board.m_StageTaskLists[kind];
+        return isCountRead[kind] && task.m_CurCount > task.Target(board.m_Stage);
+    };
+    const auto fits = [&](int stage) {
+        for (std::size_t kind = 0; kind < board.m_StageTaskLists.size(); ++kind) {
+            const TaskInfo& task = board.m_StageTaskLists[kind];
+            if (isCountRead[kind] && (task.m_CurCount > task.Target(stage) || task.m_CurCount < task.Target(stage - 1)))
+                return false;
+        }
+        return true;
+    };
+    if (!board.m_IsAllComplete && std::ranges::any_of(std::views::iota(std::size_t(0), isCountRead.size()), isAbove)) {
+        for (int stage = TaskConst::StageCount; stage > board.m_Stage; --stage) {
+            if (fits(stage)) {
+                Log::Warning(Format("The task board's stage {0} is below what its counts say, {1}: stage {2} is taken",
+                                    board.m_Stage, ToJsonText(Json(board.m_StageTaskLists)), stage));
+                board.m_Stage = stage;
+                break;
+            }
         }
     }
     // Every count has reached the stages before, and on a board all done its own, so one that doesn't read is at least

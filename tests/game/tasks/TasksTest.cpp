@@ -366,7 +366,7 @@ TEST_F(TasksTest, AFinishedBoardStaysFinishedWhenThatDoesNotRead)
 }
 
 /// A count never passes its stage's target, so one that does says nothing but that the stages before were reached: it
-/// finishes no stage early.
+/// finishes no stage early. Where the counts all fit a later stage, that stage is taken, which pays no chest again.
 TEST_F(TasksTest, ACountAboveItsStagesTargetFinishesNothing)
 {
     BootAtHome(11);
@@ -374,21 +374,35 @@ TEST_F(TasksTest, ACountAboveItsStagesTargetFinishesNothing)
     ASSERT_TRUE(Tasks().UICheckStageComplete());
     Tasks().MatchCard(TaskFace());
     Tasks().MatchCard(TaskFace());
-    Json board = Record("DailyTaskData");
-    ASSERT_EQ(board["m_Stage"], 2);
+    const Json sound = Record("DailyTaskData");
+    ASSERT_EQ(sound["m_Stage"], 2);
     ASSERT_EQ(StoredCounts(), (std::vector{6, 1, 5}));
-    for (const int count : {999, 9, 7}) {
+    const struct {
+        std::size_t task;
+        int count;
+        int stage;
+        std::vector<int> counts;
+    } damages[] = {
+        {2, 999, 2, {6, 1, 5}},
+        {2, 9, 2, {6, 1, 5}},
+        {0, 7, 2, {4, 1, 5}}, // Stage 3 would have its wins at 6 at least.
+        // As stage 3 reads with its stage lowered: its chest is still to win, and stage 2's isn't paid again.
+        {2, 7, 3, {6, 1, 7}},
+    };
+    for (const auto& [task, count, stage, counts] : damages) {
+        SCOPED_TRACE(Format("task {0} count {1}", task, count));
         m_Log.Clear();
-        board["m_StageTaskLists"][2]["m_CurCount"] = count;
+        Json board = sound;
+        board["m_StageTaskLists"][task]["m_CurCount"] = count;
         Store().SetString("DailyTaskData", board.dump());
         Tasks().InitData();
-        EXPECT_EQ(StoredCounts(), (std::vector{6, 1, 5})) << "as read, so written";
+        EXPECT_EQ(StoredCounts(), counts) << "as read, so written";
+        EXPECT_EQ(Record("DailyTaskData")["m_Stage"], stage);
         // No stage's target is above 8, so a count above that is one that the game never writes.
-        EXPECT_EQ(m_Log.Contains("without TaskData.m_StageTaskLists[2].m_CurCount"), count > 8) << count;
+        EXPECT_EQ(m_Log.Contains(Format("without TaskData.m_StageTaskLists[{0}].m_CurCount", task)), count > 8);
         const Props before = OwnedProps();
         EXPECT_FALSE(Tasks().UICheckStageComplete());
-        EXPECT_EQ(Tasks().m_TaskData.m_Stage, 2);
-        EXPECT_EQ(Tasks().m_TaskData.m_StageTaskLists[2].m_CurCount, 5);
+        EXPECT_EQ(Tasks().m_TaskData.m_Stage, stage);
         EXPECT_EQ(OwnedProps(), before);
     }
 }
@@ -441,6 +455,26 @@ TEST_F(TasksTest, TheBoardIsAllDoneOnlyWhenItsLastStageIs)
         {Board("3", "true", "8", "7"), Board("3", "false", "8", "7")},
         {Board("2", "true", "8", "8"), Board("3", "true", "8", "8")},
         {Board("3", "true", "\"x\"", "8"), Board("3", "true", "8", "8")},
+        {Board("\"x\"", "true", "\"x\"", "\"x\""), Board("3", "true", "8", "8")},
+    };
+    BootAtHome(11);
+    for (const auto& [damaged, sound] : twins) {
+        SCOPED_TRACE(damaged);
+        EXPECT_EQ(Journey(damaged), Journey(sound));
+    }
+}
+
+/// The game never writes a count above its stage's target, so counts above it that fit a later stage say that the
+/// stage stored is too low: the later one pays as the sound board would, where the stage stored would pay the chests of
+/// the stages between again. Counts at a full stage's targets fit the stage after, which has paid it.
+TEST_F(TasksTest, AStageBelowWhatItsCountsSayIsTheirs)
+{
+    const std::pair<std::string, std::string> twins[] = {
+        {Board("1", "false", "8", "7"), Board("3", "false", "8", "7")},
+        {Board("2", "false", "8", "7"), Board("3", "false", "8", "7")},
+        {Board("1", "false", "6", "5"), Board("2", "false", "6", "5")},
+        {Board("1", "false", "6", "6"), Board("3", "false", "6", "6")},
+        {Board("\"x\"", "false", "8", "7"), Board("3", "false", "8", "7")},
     };
     BootAtHome(11);
     for (const auto& [damaged, sound] : twins) {
