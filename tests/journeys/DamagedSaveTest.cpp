@@ -1024,6 +1024,15 @@ const std::map<std::tuple<std::string, std::string, std::string>, StateRule> Oth
              if (isFull)
                  excuse.early += Pays::StageChest(stage);
          }
+         // A stage above what its counts fill is as sound as a count one lower at that stage: the chests of the
+         // stages between that the counts don't fill are lost.
+         for (int stage = part.Sound().get<int>(); stage < value.get<int>(); ++stage) {
+             const bool isFull = std::ranges::all_of(part.record["m_StageTaskLists"], [&](const Json& task) {
+                 return task["m_CurCount"].get<int>() >= task["m_TotalLists"][stage - 1].get<int>();
+             });
+             if (!isFull)
+                 excuse.worth += Pays::StageChest(stage);
+         }
          return excuse;
      }},
     // A month whose every day is won may have its chest still to take.

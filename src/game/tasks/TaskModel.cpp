@@ -95,13 +95,25 @@ void MendTasks(TaskData& board, const UnreadPartsOf<TaskData>& unread,
         else
             places.push_back(place);
     }
+    // The kinds are dealt in their order, so a task's kind is its place's: one that doesn't read, or that the place
+    // rules out, is taken from the place.
+    constexpr auto Tasks = &TaskData::m_StageTaskLists;
+    for (std::size_t index = 0; index < stored.size(); ++index) {
+        TaskInfo& task = stored[index];
+        const TaskEnum ofPlace = TaskEnum(places[index]);
+        if (unread.Holds<Tasks>(places[index], &TaskInfo::m_TaskEnum)) {
+            task.m_TaskEnum = ofPlace;
+        } else if (places[index] < std::size_t(TaskConst::TaskCount) && task.m_TaskEnum != ofPlace) {
+            Log::Warning(Format("The task in place {0} reads as of kind {1}; it is of its place's, {2}", places[index],
+                                int(task.m_TaskEnum), int(ofPlace)));
+            task.m_TaskEnum = ofPlace;
+            isWhole = false;
+        }
+    }
     for (int kind = 0; kind < TaskConst::TaskCount; ++kind) {
         std::optional<TaskInfo> kept;
         for (std::size_t index = 0; index < stored.size() && !kept; ++index) {
             TaskInfo task = stored[index];
-            constexpr auto Tasks = &TaskData::m_StageTaskLists;
-            if (unread.Holds<Tasks>(places[index], &TaskInfo::m_TaskEnum))
-                task.m_TaskEnum = TaskEnum(places[index]);
             if (task.m_TaskEnum != TaskEnum(kind))
                 continue;
             // Each kind has its targets, so others can't be.

@@ -420,6 +420,10 @@ TEST_F(TasksTest, AValueThatCannotBeCostsItselfAloneAndTheBoardGoesOn)
         {"/m_StageTaskLists/0/m_CardIndex", 35, {0, 0, 1}},
         {"/m_StageTaskLists/0/m_CardIndex", 0, {0, 0, 1}},
         {"/m_StageTaskLists/1/m_TaskEnum", 7, {0, 0, 1}},
+        // A kind that its place rules out: the game deals the kinds in their order.
+        {"/m_StageTaskLists/2/m_TaskEnum", 1, {0, 0, 1}},
+        {"/m_StageTaskLists/2/m_TaskEnum", 0, {0, 0, 1}},
+        {"/m_StageTaskLists/0/m_TaskEnum", 2, {0, 0, 1}},
         {"/m_StageTaskLists/2/m_TotalLists", {5, 6}, {0, 0, 1}},
         {"/m_StageTaskLists/2/m_TotalLists/0", 0, {0, 0, 1}},
         {"/m_StageTaskLists/2/m_LastCount", -1, {0, 0, 1}},
