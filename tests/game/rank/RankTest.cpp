@@ -2,6 +2,7 @@
 #include "engine/text/Text.h"
 #include "foundation/panels/UIManager.h"
 #include "foundation/storage/JsonUtil.h"
+#include "foundation/timing/TimeCenter.h"
 #include "game/data/DataManager.h"
 #include "game/data/PlayerDataModule.h"
 #include "game/rank/RankManager.h"
@@ -617,13 +618,16 @@ TEST_F(RankTest, AStateOrEndThatTheOtherMembersRuleOutIsTakenFromThem)
 {
     BootAtHome(26);
     // The contest with the player in that place, as stored now.
-    const auto sound = [&](int place, bool isEnded) {
+    const auto sound = [&](int place, bool isEnded, bool isGrownAfterEnd) {
         PlacePlayer(place);
         if (isEnded) {
-            // As the game leaves a contest that ended while it was closed: still marked running.
+            // As the game leaves a contest that ended while it was closed: still marked running. Or marked over, as a
+            // level won after the end leaves it, with its opponents grown since.
             RankData& contest = Contest().m_RankData;
             contest.m_EndTime = contest.m_EndTime.AddDays(-1);
-            contest.m_BotScoreRefreshTime = contest.m_EndTime - 1h;
+            contest.m_BotScoreRefreshTime = isGrownAfterEnd ? TimeCenter::Instance().UTCNow() : contest.m_EndTime - 1h;
+            if (isGrownAfterEnd)
+                contest.m_StateType = RankStataType::End;
         }
         Contest().SaveData();
         return Record("RankDataKey");
@@ -632,17 +636,20 @@ TEST_F(RankTest, AStateOrEndThatTheOtherMembersRuleOutIsTakenFromThem)
         const char* name;
         std::vector<std::pair<const char*, Json>> damage;
         bool isRunning; ///< What the damage is laid on.
+        bool isGrownAfterEnd = false;
     } damages[] = {
         {"stored as over", {{"/m_StateType", int(RankStataType::End)}}, true},
         {"neither time reads", {{"/m_EndTime", "x"}, {"/m_BotScoreRefreshTime", "x"}}, true},
         {"neither time reads", {{"/m_EndTime", "x"}, {"/m_BotScoreRefreshTime", "x"}}, false},
+        {"neither time reads", {{"/m_EndTime", "x"}, {"/m_BotScoreRefreshTime", "x"}}, false, true},
+        {"the end doesn't read", {{"/m_EndTime", "x"}}, false, true},
     };
     for (const int place : {2, 7}) {
-        for (const auto& [name, damage, isRunning] : damages) {
+        for (const auto& [name, damage, isRunning, isGrownAfterEnd] : damages) {
             SCOPED_TRACE(std::to_string(place) + (isRunning ? " running, " : " ended, ") + name);
-            const Props paid = PaidAtTheEnd(sound(place, !isRunning));
+            const Props paid = PaidAtTheEnd(sound(place, !isRunning, isGrownAfterEnd));
 
-            Json damaged = sound(place, !isRunning);
+            Json damaged = sound(place, !isRunning, isGrownAfterEnd);
             for (const auto& [member, value] : damage)
                 damaged[Json::json_pointer(member)] = value;
             m_Log.Clear();
