@@ -237,19 +237,35 @@ void MendRows(RankData& contest, const UnreadPartsOf<RankData>& unread)
 
 /// A contest runs for a day from the midnight that opened it, and its opponents grow from then on: an end that
 /// doesn't read is a day after the midnight before their last growth, and a last growth that doesn't read is now,
-/// which makes them grow no more than they did. A contest with rows has opened, so a state that doesn't read is the
-/// end's: running until then, and over after it.
+/// which makes them grow no more than they did. Where neither reads, nothing tells when the contest opened: it is taken
+/// as over at today's midnight, so it is settled once, by the place it holds, rather than revived or run a day longer.
+/// A contest with rows has opened, so a state that doesn't read is the end's: running until then, and over after it.
+/// The game marks a contest over only once its end has passed, so an end that reads and is still to come rules that
+/// state out, and the state is taken from the end; where the end doesn't read, the state tells it has passed. A contest
+/// marked not yet open keeps that state.
 void MendTimesAndState(RankData& contest, const UnreadPartsOf<RankData>& unread)
 {
     const bool isEndRead = !unread.Holds(&RankData::m_EndTime),
                isGrowthRead = !unread.Holds(&RankData::m_BotScoreRefreshTime);
-    if (!isEndRead) {
-        contest.m_EndTime = isGrowthRead ? contest.m_BotScoreRefreshTime.Date().AddDays(RankConst::ActDurationTime)
-                                         : Now().Date().AddDays(RankConst::ActDurationTime);
+    if (!isEndRead && !isGrowthRead) {
+        Log::Warning("Neither the contest's end nor its opponents' last growth reads; it is taken as over at today's "
+                     "midnight");
+        contest.m_EndTime = Now().Date();
+    } else if (!isEndRead) {
+        contest.m_EndTime = contest.m_BotScoreRefreshTime.Date().AddDays(RankConst::ActDurationTime);
+        // Opponents also grow after the end, while the contest waits for its settlement: one stored as over ended by
+        // today's midnight.
+        if (!unread.Holds(&RankData::m_StateType) && contest.m_StateType == RankStataType::End)
+            contest.m_EndTime = std::min(contest.m_EndTime, Now().Date());
     }
     if (!isGrowthRead)
         contest.m_BotScoreRefreshTime = std::min(Now(), contest.m_EndTime);
-    const bool isStateRead = !unread.Holds(&RankData::m_StateType);
+    bool isStateRead = !unread.Holds(&RankData::m_StateType);
+    if (isStateRead && isEndRead && contest.m_StateType == RankStataType::End && contest.m_EndTime > Now()) {
+        Log::Warning(Format("The contest is stored as over, yet its end, {0}, is still to come; it runs until then",
+                            contest.m_EndTime.ToString("yyyy-MM-dd HH:mm")));
+        isStateRead = false;
+    }
     if (!isStateRead) {
         contest.m_StateType = contest.m_BotDataLists.empty() && !unread.Holds(&RankData::m_BotDataLists)
                                   ? RankStataType::Lock

@@ -2,6 +2,7 @@
 #include "engine/text/Text.h"
 #include "foundation/panels/UIManager.h"
 #include "foundation/storage/JsonUtil.h"
+#include "foundation/timing/TimeCenter.h"
 #include "game/data/DataManager.h"
 #include "game/data/PlayerDataModule.h"
 #include "game/rank/RankManager.h"
@@ -440,6 +441,8 @@ TEST_F(RankTest, WhereNoRowIsThePlayersTheOneWhoseNameTheTableLacksIs)
             Contest().Destroy();
             PlacePlayer(place);
             Contest().m_RankData.m_StateType = state;
+            if (state == RankStataType::End) // The game marks a contest over once its end has passed.
+                Contest().m_RankData.m_EndTime = Contest().m_RankData.m_EndTime.AddDays(-1);
             Contest().SaveData();
             const Json sound = Record("RankDataKey");
             const int self = place - 1, opponent = place == 2 ? 4 : 0;
@@ -605,6 +608,60 @@ TEST_F(RankTest, WhereThePlayersTwoScoresDisagreeTheLowerCounts)
         Json damaged = Record("RankDataKey");
         damaged[Json::json_pointer(row)] = 2000;
         EXPECT_EQ(PaidAtTheEnd(damaged), paid);
+    }
+}
+
+/// The game marks a contest over only once its end has passed, and its end follows from the midnight that opened it.
+/// A stored state that the end rules out is taken from the end; where neither time reads, the contest is over, and is
+/// settled once, by the place it holds, where its sound twin, ended or running, pays that place too.
+TEST_F(RankTest, AStateOrEndThatTheOtherMembersRuleOutIsTakenFromThem)
+{
+    BootAtHome(26);
+    // The contest with the player in that place, as stored now.
+    const auto sound = [&](int place, bool isEnded, bool isGrownAfterEnd) {
+        PlacePlayer(place);
+        if (isEnded) {
+            // As the game leaves a contest that ended while it was closed: still marked running. Or marked over, as a
+            // level won after the end leaves it, with its opponents grown since.
+            RankData& contest = Contest().m_RankData;
+            contest.m_EndTime = contest.m_EndTime.AddDays(-1);
+            contest.m_BotScoreRefreshTime = isGrownAfterEnd ? TimeCenter::Instance().UTCNow() : contest.m_EndTime - 1h;
+            if (isGrownAfterEnd)
+                contest.m_StateType = RankStataType::End;
+        }
+        Contest().SaveData();
+        return Record("RankDataKey");
+    };
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, Json>> damage;
+        bool isRunning; ///< What the damage is laid on.
+        bool isGrownAfterEnd = false;
+    } damages[] = {
+        {"stored as over", {{"/m_StateType", int(RankStataType::End)}}, true},
+        {"neither time reads", {{"/m_EndTime", "x"}, {"/m_BotScoreRefreshTime", "x"}}, true},
+        {"neither time reads", {{"/m_EndTime", "x"}, {"/m_BotScoreRefreshTime", "x"}}, false},
+        {"neither time reads", {{"/m_EndTime", "x"}, {"/m_BotScoreRefreshTime", "x"}}, false, true},
+        {"the end doesn't read", {{"/m_EndTime", "x"}}, false, true},
+    };
+    for (const int place : {2, 7}) {
+        for (const auto& [name, damage, isRunning, isGrownAfterEnd] : damages) {
+            SCOPED_TRACE(std::to_string(place) + (isRunning ? " running, " : " ended, ") + name);
+            const Props paid = PaidAtTheEnd(sound(place, !isRunning, isGrownAfterEnd));
+
+            Json damaged = sound(place, !isRunning, isGrownAfterEnd);
+            for (const auto& [member, value] : damage)
+                damaged[Json::json_pointer(member)] = value;
+            m_Log.Clear();
+            Store().SetString("RankDataKey", damaged.dump());
+            Contest().Destroy();
+            const bool isTimeRead = damaged["m_EndTime"] != "x";
+            EXPECT_EQ(Contest().IsEnd(), !isRunning || !isTimeRead);
+            EXPECT_EQ(Contest().m_RankData.m_Score, ScoreFor(place));
+            EXPECT_EQ(Contest().GetSelfBotDataIndex(), place - 1);
+            EXPECT_TRUE(m_Log.Contains("The contest"));
+            EXPECT_EQ(PaidAtTheEnd(damaged), paid) << "paid once, for the same place";
+        }
     }
 }
 
