@@ -96,14 +96,16 @@ void MendTasks(TaskData& board, const UnreadPartsOf<TaskData>& unread,
             places.push_back(place);
     }
     // The kinds are dealt in their order, so a task's kind is its place's: one that doesn't read, or that the place
-    // rules out, is taken from the place.
+    // rules out on a list of as many places as a board has tasks, is taken from the place. A longer list, such as
+    // one with a task put in twice, tells no place's kind.
     constexpr auto Tasks = &TaskData::m_StageTaskLists;
+    const bool isOfTheBoardsLength = stored.size() + leftOut.size() == std::size_t(TaskConst::TaskCount);
     for (std::size_t index = 0; index < stored.size(); ++index) {
         TaskInfo& task = stored[index];
         const TaskEnum ofPlace = TaskEnum(places[index]);
         if (unread.Holds<Tasks>(places[index], &TaskInfo::m_TaskEnum)) {
             task.m_TaskEnum = ofPlace;
-        } else if (places[index] < std::size_t(TaskConst::TaskCount) && task.m_TaskEnum != ofPlace) {
+        } else if (isOfTheBoardsLength && task.m_TaskEnum != ofPlace) {
             Log::Warning(Format("The task in place {0} reads as of kind {1}; it is of its place's, {2}", places[index],
                                 int(task.m_TaskEnum), int(ofPlace)));
             task.m_TaskEnum = ofPlace;

@@ -442,6 +442,15 @@ TEST_F(TasksTest, AValueThatCannotBeCostsItselfAloneAndTheBoardGoesOn)
                     testing::AllOf(testing::Ge(1), testing::Le(34)))
             << place;
     }
+    // A task put in twice makes the list longer than a board's, and its places tell no kind.
+    for (const std::size_t task : {0, 1}) {
+        Json damaged = sound;
+        Json& tasks = damaged["m_StageTaskLists"];
+        tasks.insert(tasks.begin() + std::ptrdiff_t(task) + 1, Json(tasks[task]));
+        Store().SetString("DailyTaskData", damaged.dump());
+        Tasks().InitData();
+        EXPECT_THAT(StoredCounts(), ElementsAreArray(std::array{0, 0, 1})) << task;
+    }
 }
 
 /// Whether the board is all done follows from its stage and counts: a flag that they rule out pays as the sound board
