@@ -1240,6 +1240,9 @@ const std::map<std::tuple<std::string, std::string, std::string>, JointWorth> Jo
     {{GameDefine::SignInData, "/m_CurDay", "/m_RewardDayLists"}, {{}, WholeWeek}},
     // Without its end and the next start, nothing tells when a season ends: it is over at once.
     {{"ActSaveData", "/m_EndTime", "/m_NextStartTime"}, {{}, SeasonOver}},
+    // Without its end and its last growth, nothing tells when a contest opened: it is over at once, and settled once
+    // at the place it holds.
+    {{RankConst::RankDataKey, "/m_EndTime", "/m_BotScoreRefreshTime"}, {{"contest "}, ContestRows}},
 };
 
 /// Two members of one record, each in a form that doesn't read: a number in a text's place, a text in the others'.
