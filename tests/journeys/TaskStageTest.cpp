@@ -31,6 +31,23 @@ protected:
         bool hasAds = false; ///< An interstitial comes before the result.
     };
 
+    /// Boots on loose tiles, where every pair lies free: three pairs of the task's face and one of another. Its first
+    /// match finishes stage 1, and its win stage 2. Wins it, and says what the player held then.
+    Props WinFinishingTwoStages()
+    {
+        const CardPositions places{{0, 0, 0}, {4, 0, 0}, {8, 0, 0}, {12, 0, 0},
+                                   {0, 4, 0}, {4, 4, 0}, {8, 4, 0}, {12, 4, 0}};
+        const std::vector faces{TaskFace, TaskFace, TaskFace, TaskFace, TaskFace, TaskFace, OtherFace, OtherFace};
+        Store().SetString("AdsModel", R"({"buyNoAds":true})");
+        TestPlayer::Prepare(Store(), Level, places, faces);
+        Boot();
+        ReachHome();
+        SetCounts({3, 1, 5});
+        TestPlayer player(Game());
+        EXPECT_TRUE(player.WinLevel());
+        return OwnedProps();
+    }
+
     /// Counts of `Match`, `Daily` and `Success`, in stage 1.
     static void SetCounts(std::array<int, TaskConst::TaskCount> counts)
     {
@@ -269,22 +286,11 @@ TEST_F(TaskStageEnd, TheLastStageAndTwoStagesFinishedInOneLevelArePaidOnceWhenTh
 
 TEST_F(TaskStageEnd, TwoStagesFinishedInOneLevelEachOpenTheirChestInTurn)
 {
-    // Loose tiles, so that every pair lies free: three pairs of the task's face and one of another. A match finishes
-    // stage 1, and the win stage 2.
-    const CardPositions places{{0, 0, 0}, {4, 0, 0}, {8, 0, 0}, {12, 0, 0},
-                               {0, 4, 0}, {4, 4, 0}, {8, 4, 0}, {12, 4, 0}};
-    const std::vector faces{TaskFace, TaskFace, TaskFace, TaskFace, TaskFace, TaskFace, OtherFace, OtherFace};
     for (const bool isKilled : {false, true}) {
         SCOPED_TRACE(isKilled ? "killed with the second chest open" : "both collected");
         Store().DeleteAll();
-        Store().SetString("AdsModel", R"({"buyNoAds":true})");
-        TestPlayer::Prepare(Store(), Level, places, faces);
-        Boot();
-        ReachHome();
-        SetCounts({3, 1, 5});
-        TestPlayer player(Game());
-        ASSERT_TRUE(player.WinLevel());
-        const Props before = OwnedProps();
+        const Props before = WinFinishingTwoStages();
+        ASSERT_FALSE(HasFailure());
 
         for (const int stage : {1, 2}) {
             SCOPED_TRACE(stage);
@@ -321,17 +327,8 @@ TEST_F(TaskStageEnd, TwoStagesFinishedInOneLevelEachOpenTheirChestInTurn)
 
 TEST_F(TaskStageEnd, EachOfTwoStagesFinishedTogetherReportsTheDoublingOfItsOwnChest)
 {
-    const CardPositions places{{0, 0, 0}, {4, 0, 0}, {8, 0, 0}, {12, 0, 0},
-                               {0, 4, 0}, {4, 4, 0}, {8, 4, 0}, {12, 4, 0}};
-    const std::vector faces{TaskFace, TaskFace, TaskFace, TaskFace, TaskFace, TaskFace, OtherFace, OtherFace};
-    Store().SetString("AdsModel", R"({"buyNoAds":true})");
-    TestPlayer::Prepare(Store(), Level, places, faces);
-    Boot();
-    ReachHome();
-    SetCounts({3, 1, 5});
-    TestPlayer player(Game());
-    ASSERT_TRUE(player.WinLevel());
-    const Props before = OwnedProps();
+    const Props before = WinFinishingTwoStages();
+    ASSERT_FALSE(HasFailure());
     for (const int stage : {1, 2}) {
         SCOPED_TRACE(stage);
         ASSERT_TRUE(Game().WaitUntil([&] { return OwnedProps() - before == Props(2 * stage - 1, 0); }, 10s));
