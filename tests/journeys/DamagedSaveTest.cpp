@@ -1101,7 +1101,9 @@ const std::map<std::tuple<std::string, std::string, std::string>, StateRule> Oth
      [](const Part& part, const Json& value) {
          return OtherStates.at({part.key, "/m_TimeStamp", std::string(OneLower)})(part, value);
      }},
-    // An older release left the last stage full and unpaid, which is paid by design.
+    // An older release left the last stage full and unpaid, which is paid by design. A board in progress at its last
+    // stage with its flag set is as sound as one all done with a count lowered, which is taken as done: that stage's
+    // chest is lost.
     {{GameDefine::DailyTaskData, "/m_IsAllComplete", std::string(Flipped)},
      [](const Part& part, const Json&) {
          Excuse excuse;
@@ -1111,6 +1113,8 @@ const std::map<std::tuple<std::string, std::string, std::string>, StateRule> Oth
          });
          if (part.Sound().get<bool>() && isFull)
              excuse.early = Pays::StageChest(stage);
+         if (!part.Sound().get<bool>() && stage == TaskConst::StageCount && !isFull)
+             excuse.worth = Pays::StageChest(stage);
          return excuse;
      }},
     // The contest's score below the player's row's: the lower of the two is taken.
@@ -1385,6 +1389,9 @@ const Seen SeenCases[] = {
     {"mid-game", GameDefine::SignInData, "/m_IsAllComplete", "true"},
     {"contest ended 7th", GameDefine::SignInData, "/m_IsAllComplete", "true"},
     {"mid-game", GameDefine::DailyTaskData, "/m_IsAllComplete", "true"},
+    // A task board at its last stage all done with a count short, and one in progress there with its flag set.
+    {"contest ended 2nd", GameDefine::DailyTaskData, "/m_StageTaskLists/0/m_CurCount", "7"},
+    {"owed", GameDefine::DailyTaskData, "/m_IsAllComplete", "true"},
 };
 
 /// Cases that change more than one member of a record, which the short form always takes too: the fixture, the record,

@@ -144,10 +144,12 @@ void MendTasks(TaskData& board, const UnreadPartsOf<TaskData>& unread,
 
 /// The stage and the counts follow from each other, since the counts carry over from stage to stage. A stage that
 /// doesn't read is the first one not yet reached; one reached and not yet paid is then taken as paid, so that none is
-/// paid twice. The board is all done only when its last stage's tasks are, as that is when the game says so: a flag
-/// that a stage or a count rules out is taken from them, and one that doesn't read is all done when the last stage is
-/// reached. A board all done whose counts all say so is at its last stage, whatever stage it says, and so is one whose
-/// stage doesn't read and whose counts read say nothing against it.
+/// paid twice. The board is all done only at its last stage, as that is when the game says so: a flag that a stage or
+/// a count before the last stage rules out is taken from them, and one that doesn't read is all done when the last
+/// stage is reached. A board all done whose counts all say so is at its last stage, whatever stage it says, and so is
+/// one whose stage doesn't read and whose counts read say nothing against it. At the last stage a count short of its
+/// target and the flag disagree, and neither follows from the other, as the game never lowers a count: the board is
+/// all done, which pays the last chest no second time.
 void MendBoard(TaskData& board, const UnreadPartsOf<TaskData>& unread)
 {
     std::array<bool, TaskConst::TaskCount> isCountRead{};
@@ -175,10 +177,14 @@ void MendBoard(TaskData& board, const UnreadPartsOf<TaskData>& unread)
         // A stage that doesn't read says nothing against it either: the one taken from counts that don't read is too
         // low, and would pay its chests again.
         const bool isStageRead = !unread.Holds(&TaskData::m_Stage);
-        if (!isNoneShort || (board.m_Stage != TaskConst::StageCount && !isEachRead && isStageRead)) {
+        if (board.m_Stage == TaskConst::StageCount) {
+            if (!isNoneShort)
+                Log::Warning("The task board at its last stage reads all done, and its counts fall short: " +
+                             ToJsonText(Json(board.m_StageTaskLists)) + "; it is taken as all done");
+        } else if (!isNoneShort || (!isEachRead && isStageRead)) {
             Log::Warning(Format("The task board at stage {0} is not all done, as its counts say", board.m_Stage));
             board.m_IsAllComplete = false;
-        } else if (board.m_Stage != TaskConst::StageCount) {
+        } else {
             Log::Warning(
                 Format("The task board is all done, as its counts say, so its stage {0} is the last", board.m_Stage));
             board.m_Stage = TaskConst::StageCount;

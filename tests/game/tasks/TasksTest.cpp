@@ -454,18 +454,21 @@ TEST_F(TasksTest, AValueThatCannotBeCostsItselfAloneAndTheBoardGoesOn)
 }
 
 /// Whether the board is all done follows from its stage and counts: a flag that they rule out pays as the sound board
-/// would, at each stage, and so it does with the stage or a count damaged too. A board whose counts all say it is done
-/// is done, whatever stage it says. (A board all done whose flag says it isn't is one that an older release wrote,
-/// with its last stage full and unpaid: it pays that stage, by design.)
+/// would, at the stages before the last, and so it does with the stage or a count damaged too. A board whose counts
+/// all say it is done is done, whatever stage it says. At the last stage a board all done with a count short is as a
+/// done board with that count lowered, or one in progress with its flag set: the two disagree and neither follows from
+/// the other, so it is done, which pays its last chest no second time. (A board all done whose flag says it isn't is
+/// one that an older release wrote, with its last stage full and unpaid: it pays that stage, by design.)
 TEST_F(TasksTest, TheBoardIsAllDoneOnlyWhenItsLastStageIs)
 {
     const std::pair<std::string, std::string> twins[] = {
         {Board("1", "true", "2", "3"), Board("1", "false", "2", "3")},
         {Board("2", "true", "5", "5"), Board("2", "false", "5", "5")},
-        {Board("3", "true", "7", "7"), Board("3", "false", "7", "7")},
+        {Board("3", "true", "7", "7"), Board("3", "true", "8", "8")},
         {Board("\"x\"", "true", "5", "5"), Board("2", "false", "5", "5")},
         {Board("2", "true", "5", "\"x\""), Board("2", "false", "5", "5")},
-        {Board("3", "true", "8", "7"), Board("3", "false", "8", "7")},
+        {Board("3", "true", "8", "7"), Board("3", "true", "8", "8")},
+        {Board("3", "true", "0", "8"), Board("3", "true", "8", "8")},
         {Board("2", "true", "8", "8"), Board("3", "true", "8", "8")},
         {Board("3", "true", "\"x\"", "8"), Board("3", "true", "8", "8")},
         {Board("\"x\"", "true", "\"x\"", "\"x\""), Board("3", "true", "8", "8")},
